@@ -52,9 +52,7 @@ struct Umgebung {
         st.s_datenbank = dir.filePath("gross.ssw");
         st.s_startpfad = dir.path();
         f_datenbankBauen(quelle, st.s_datenbank);
-        f_stichwortlisten(st, zufall, dialoge);
-        f_themenbaum(st, dialoge);
-        f_grunddatenlesen(st, dialoge);
+        st.uebernehmen(st.s_datenbank, f_datenbankinhalt(st.s_datenbank, st.grunddaten));
         fenster = std::make_unique<Formlernen>(st, dialoge, zufall);
         fenster->show();
         fenster->laden();

@@ -7,32 +7,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "app/AppState.h"
 #include "db/Aufgabendatenbank.h"
 #include "db/Aufgabenquelle.h"
-#include "ui/Dialoge.h"
-#include "ui/Zufall.h"
+#include "db/Fehler.h"
 
 namespace {
-
-class StumpfeDialoge : public Dialoge {
-public:
-    void meldung(const QString&, const QString&) override { ++meldungen; }
-    bool frage(const QString&, const QString&) override { return false; }
-    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QString> dateiOeffnen(const QString&, const QString&, const QString&,
-                                        const QString&) override {
-        return {};
-    }
-    std::optional<QString> dateiSpeichern(const QString&, const QString&, const QString&,
-                                          const QString&) override {
-        return {};
-    }
-    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override { return {}; }
-    int meldungen = 0;
-};
 
 QJsonObject grosseQuelle(int anzahl) {
     QJsonArray themen;
@@ -82,15 +61,10 @@ void BM_DatenbankOeffnen(benchmark::State& state) {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("gross.ssw");
     f_datenbankBauen(grosseQuelle(static_cast<int>(state.range(0))), pfad);
-    StumpfeDialoge dialoge;
-    Zufall zufall(1);
     for (auto _ : state) {
-        AppState st;
-        st.s_datenbank = pfad;
-        const bool ok = f_stichwortlisten(st, zufall, dialoge) && f_themenbaum(st, dialoge) &&
-                        f_grunddatenlesen(st, dialoge);
-        benchmark::DoNotOptimize(ok);
-        if (!ok) {
+        try {
+            benchmark::DoNotOptimize(f_datenbankinhalt(pfad, Grunddaten{}));
+        } catch (const Fehler&) {
             state.SkipWithError("Öffnen fehlgeschlagen");
         }
     }
@@ -101,21 +75,15 @@ void BM_Einzeln(benchmark::State& state) {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("gross.ssw");
     f_datenbankBauen(grosseQuelle(static_cast<int>(state.range(0))), pfad);
-    StumpfeDialoge dialoge;
-    Zufall zufall(1);
-    AppState st;
-    st.s_datenbank = pfad;
-    st.grunddaten.b_datenbanktyp = 1;
+    Grunddaten g;
     for (auto _ : state) {
-        bool ok = false;
         if constexpr (Welche == 0) {
-            ok = f_stichwortlisten(st, zufall, dialoge);
+            benchmark::DoNotOptimize(f_stichwortlisten(pfad, Datenbanktyp::OhneSelbstbewertung));
         } else if constexpr (Welche == 1) {
-            ok = f_themenbaum(st, dialoge);
+            benchmark::DoNotOptimize(f_themenbaum(pfad));
         } else {
-            ok = f_grunddatenlesen(st, dialoge);
+            f_grunddatenlesen(pfad, g);
         }
-        benchmark::DoNotOptimize(ok);
     }
 }
 BENCHMARK(BM_Einzeln<0>)->Name("BM_Stichwortlisten")->Arg(10000)->Unit(benchmark::kMillisecond);

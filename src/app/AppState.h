@@ -1,43 +1,19 @@
 #pragma once
 // The program-wide values: working folder, open database, current selection, basic data,
 // topic arrays, unit groups and the lists of the selector. One instance, owned by the main
-// window and handed by reference to whoever needs it.
+// window and handed by reference to whoever needs it. Code below app/ receives the parts it
+// needs as parameters.
 
 #include <QString>
-#include <QStringList>
-#include <array>
 #include <memory>
 
-#include "db/Themenbaum.h"
+#include "db/Aufgabendatenbank.h"
 #include "formula/Formelcompclass.h"
 #include "tasks/Anzeigeplan.h"
 #include "tasks/Werteingabe.h"
 
-// The basic data of a task database and the media folders (local and data disc).
-struct Grunddaten {
-    static constexpr std::array<int, 6> kNotenVorgabe = {95, 85, 75, 60, 55, 40};
-
-    QString s_fach;
-    // Slot k is the lowest percentage for grade k + 1.
-    std::array<int, 6> i_notengrenze = kNotenVorgabe;
-    std::array<int, 6> i_notengrenze2 = kNotenVorgabe;
-    QString s_titel;
-    QString s_kennung2;
-    QString s_cdbilder, s_pfadbilder;
-    QString s_cdton, s_pfadton;
-    QString s_cdvideo, s_pfadvideo;
-    QString s_cdanimation, s_pfadanimation;
-    QString s_cdhtml, s_pfadhtml;
-    QString s_pfaddateien;
-    QString s_anrede, s_name, s_vorname, s_geburtsdatum;
-    QString s_hilfedatei;
-    QString s_formelsammlung;
-    QString s_passwort = QStringLiteral("tolk");
-    int b_datenbanktyp = 0;
-    int b_letztenote = 0;
-    int maxBildBreite = 0;
-    int maxBildHoehe = 0;
-};
+class Dialoge;
+class Zufall;
 
 struct AppState {
     static inline const QString kStandardauswahl =
@@ -47,22 +23,18 @@ struct AppState {
     QString s_datenbank;
     QString s_auswahlsql = kStandardauswahl;
     int i_aufgabenzahl = 0;
-    bool bo_mcfest = false;
     int i_rechnerliste = 20;
 
+    // What opening s_datenbank read; replaced as a whole by the next opening.
     Grunddaten grunddaten;
+    Themendaten themen;
+    Stichwortlisten listen;
 
     // The one formula engine, created at start-up and released when the main window closes.
     std::unique_ptr<Formelcompclass> o_formel;
 
-    // Topic names by slot; a name beginning with "*" marks an unused slot.
-    std::array<QString, 10> s_hauptgebiet;
-    std::array<std::array<QString, 10>, 10> s_teilgebiet;
-    std::array<std::array<std::array<QString, 10>, 10>, 10> s_untergebiet;
-    // Unit groups 0..n-1 followed by one empty slot n.
-    QStringList s_einheiten;
-
-    // Display flags shared by the task windows, and the tool hand-back codes.
+    // Display flags shared by the task windows (bo_mcfest lives here and nowhere else), and
+    // the tool hand-back codes.
     Anzeigeflags flags;
     int b_aufrufer = 0;
     int b_aktivezeile = 0;
@@ -70,7 +42,17 @@ struct AppState {
     // The last key and the comma flag of the value box typed in last, in any window.
     Werteingabe werteingabe;
 
-    Themenbaum themenbaum;
-    QStringList stichwortliste;  // sorted, first entry "ALLE" (or " " before renewal)
-    QStringList tourliste;
+    // Makes `pfad` the open database with what opening it read.
+    void uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt);
+    // Keyword lists and topic tree of the open database anew (activation of the learning
+    // window, closing the settings). On failure the procedure's message is shown and the
+    // previous lists stay; false then.
+    bool listenErneuern(Dialoge& dialoge);
+    bool themenErneuern(Dialoge& dialoge);
+    // Renews the random sort key ID1 of the open database once per opening; the exam compiler
+    // calls it before it compiles. Throws Fehler.
+    void sortschluesselVorbereiten(Zufall& zufall);
+
+private:
+    bool m_sortschluesselErneuert = false;
 };

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 
 #include "db/Aufgabendatenbank.h"
+#include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
 #include "learn/Formlernen.h"
@@ -109,7 +110,7 @@ elvaris::elvaris(AppState& st, Dialoge& dialoge, Zufall& zufall, Umgebung umgebu
         if (w == nullptr || m_lernfensterLaedt || w->isHidden()) {
             return;  // loading the hidden learning window is no activation
         }
-        if (w == m_lernSub && m_letzteAktive != m_lernSub && m_lernfenster != nullptr) {
+        if (w == m_lernSub && m_letzteAktive != w && m_lernfenster != nullptr) {
             m_letzteAktive = w;
             m_lernfenster->aktivieren();
             return;
@@ -158,7 +159,7 @@ void elvaris::statusZeigen() {
         text += QStringLiteral("   Fach: %1").arg(m_st.grunddaten.s_fach);
     }
     text += QStringLiteral("   Stichworte: %1")
-                .arg(std::max<qsizetype>(0, m_st.stichwortliste.size() - 1));
+                .arg(std::max<qsizetype>(0, m_st.listen.stichworte.size() - 1));
     m_status->setText(text);
 }
 
@@ -183,7 +184,7 @@ QAction* elvaris::aktion(Menue m) const {
 }
 
 void elvaris::starten(const QString& startpfad) {
-    m_st.bo_mcfest = false;
+    m_st.flags.bo_mcfest = false;
     m_st.o_formel = std::make_unique<Formelcompclass>();
     m_st.o_formel->setMeldung([this](const QString& text) { m_dialoge.meldung(text, kTitel); });
     m_st.o_formel->f_E6Fullen();
@@ -226,58 +227,84 @@ void elvaris::oeffnenBefehl() {
 }
 
 bool elvaris::datenbankOeffnen(const QString& pfad) {
-    // A database that fails to open must not stay the program's current one.
-    const QString vorher = m_st.s_datenbank;
-    m_st.s_datenbank = pfad;
-    const auto abbrechen = [&] {
-        m_st.s_datenbank = vorher;
-        return false;
-    };
     try {
         f_log(m_st.s_startpfad, m_zufall,
               QStringLiteral("Login: ") + QDir::toNativeSeparators(pfad));
-        // The backup replaces the earlier one only when it is complete.
-        const QString sicherung = QDir(m_st.s_startpfad).filePath(QStringLiteral("sicherung.sss"));
-        const QString neu = sicherung + QStringLiteral(".neu");
-        QFile::remove(neu);
-        if (!QFile::copy(pfad, neu)) {
-            throw Fehler(QStringLiteral("Die Sicherungskopie %1 kann nicht angelegt werden.")
-                             .arg(QDir::toNativeSeparators(sicherung)));
-        }
-        QFile::remove(sicherung);
-        if (!QFile::rename(neu, sicherung)) {
-            QFile::remove(neu);
-            throw Fehler(QStringLiteral("Die Sicherungskopie %1 kann nicht angelegt werden.")
-                             .arg(QDir::toNativeSeparators(sicherung)));
-        }
     } catch (const Fehler& f) {
         m_dialoge.meldung(f.text(), kTitel);
-        return abbrechen();
+        return false;
     }
-    if (!f_stichwortlisten(m_st, m_zufall, m_dialoge) || !f_themenbaum(m_st, m_dialoge) ||
-        !f_grunddatenlesen(m_st, m_dialoge)) {
-        return abbrechen();
+    // Everything is read before anything is used, and the backup copy replaces the earlier
+    // one only then: a file that fails leaves the previous database open with its lists, and
+    // the backup untouched. Reading writes nothing into a sound file.
+    Datenbankinhalt inhalt;
+    try {
+        inhalt = f_datenbankinhalt(pfad, m_st.grunddaten);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(f.text(), QString());  // the procedures' messages have no title
+        return false;
     }
-    // The learning window is loaded hidden with the first database; it keeps its own
-    // connection and selection when another database is opened later.
-    if (m_lernfenster == nullptr) {
-        m_lernfensterLaedt = true;
-        m_lernfenster = new Formlernen(m_st, m_dialoge, m_zufall);
-        m_lernSub = m_mdi->addSubWindow(m_lernfenster);
-        m_lernSub->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_lernSub->hide();
-        m_lernfenster->laden();
-        m_lernfensterLaedt = false;
+    const QString sicherung = QDir(m_st.s_startpfad).filePath(QStringLiteral("sicherung.sss"));
+    try {
+        f_dateiKopieren(pfad, sicherung);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(QStringLiteral("Die Sicherungskopie %1 kann nicht angelegt werden.")
+                                  .arg(QDir::toNativeSeparators(sicherung)) +
+                              QLatin1Char('\n') + f.text(),
+                          kTitel);
+        return false;
     }
+    m_st.uebernehmen(pfad, std::move(inhalt));
+    // The learning window is loaded hidden and starts its run on the new database; a run on
+    // the previous database ends here.
+    lernfensterLaden();
     m_datenbankOffen = true;
     menuesSetzen();
     statusZeigen();
     return true;
 }
 
-void elvaris::lernenBefehl() {
+void elvaris::lernfensterSchliessen() {
     if (m_lernSub == nullptr) {
         return;
+    }
+    if (m_lernSub->isHidden()) {
+        delete m_lernSub.data();  // never shown: no run to log
+    } else {
+        m_lernSub->close();  // logs the run's result
+        delete m_lernSub.data();
+    }
+}
+
+void elvaris::lernfensterLaden() {
+    lernfensterSchliessen();
+    m_lernfensterLaedt = true;
+    m_lernfenster = new Formlernen(m_st, m_dialoge, m_zufall);
+    connect(m_lernfenster, &Formlernen::datenbankGewechselt, this, &elvaris::statusZeigen);
+    m_lernSub = m_mdi->addSubWindow(m_lernfenster);
+    // Closing the learning window ends its run; "&Lernen" starts a new one.
+    m_lernSub->setAttribute(Qt::WA_DeleteOnClose, true);
+    m_lernSub->hide();
+    const bool geladen = m_lernfenster->laden();
+    m_lernfensterLaedt = false;
+    if (!geladen) {
+        delete m_lernSub.data();
+    }
+}
+
+Formlernen* elvaris::lernfenster() const {
+    return m_lernfenster.data();
+}
+
+void elvaris::lernenBefehl() {
+    if (!m_datenbankOffen) {
+        return;
+    }
+    if (m_lernSub == nullptr) {
+        lernfensterLaden();
+        if (m_lernSub == nullptr) {
+            return;
+        }
     }
     if (m_lernSub->isHidden() || m_lernfenster->isHidden()) {
         m_letzteAktive = nullptr;  // shown again: that is a new activation
@@ -288,14 +315,14 @@ void elvaris::lernenBefehl() {
     // The area may report the activation while the child is still being shown; then it
     // happens here.
     if (m_letzteAktive != m_lernSub && m_lernfenster != nullptr) {
-        m_letzteAktive = m_lernSub;
+        m_letzteAktive = m_lernSub.data();
         m_lernfenster->aktivieren();
     }
 }
 
 void elvaris::closeEvent(QCloseEvent* e) {
-    if (m_lernfenster != nullptr && !m_lernfenster->isHidden()) {
-        m_lernfenster->close();  // it closes with the main window and logs its result
+    if (m_lernSub != nullptr && !m_lernSub->isHidden()) {
+        m_lernSub->close();  // it closes with the main window and logs its result
     }
     QMainWindow::closeEvent(e);
     if (e->isAccepted()) {

@@ -13,6 +13,7 @@
 // lists, topic tree, basic data, then the remaining menus are enabled.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 #include "app/AppState.h"
@@ -55,9 +56,10 @@ public:
     QAction* aktion(Menue m) const;
     const Farbtabelle& farbtabelle() const { return m_farbtabelle; }
     QMdiArea* mdi() const { return m_mdi; }
-    // "&Lernen": shows the learning window loaded at the opening of the database.
+    // "&Lernen": shows the learning window loaded at the opening of the database, or starts a
+    // new run in a new one when the learner closed it.
     void lernenBefehl();
-    Formlernen* lernfenster() const { return m_lernfenster; }
+    Formlernen* lernfenster() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -66,6 +68,8 @@ private:
     void menuesAnlegen();
     void menuesSetzen();
     void statusZeigen();
+    void lernfensterLaden();
+    void lernfensterSchliessen();
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -75,9 +79,9 @@ private:
     bool m_datenbankOffen = false;
 
     QMdiArea* m_mdi = nullptr;
-    Formlernen* m_lernfenster = nullptr;
-    QMdiSubWindow* m_lernSub = nullptr;
-    QMdiSubWindow* m_letzteAktive = nullptr;
+    QPointer<Formlernen> m_lernfenster;
+    QPointer<QMdiSubWindow> m_lernSub;
+    QPointer<QMdiSubWindow> m_letzteAktive;
     bool m_lernfensterLaedt = false;
     QLabel* m_status = nullptr;
     QAction* m_oeffnen = nullptr;

@@ -1,19 +1,18 @@
 #include "db/Aufgabendatenbank.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "app/AppState.h"
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Verschluesselung.h"
-#include "ui/Dialoge.h"
 #include "ui/Zufall.h"
 
 namespace {
@@ -67,6 +66,11 @@ void zuZeile(Recordset& rs, int zeile) {
     }
 }
 
+// A failure of a procedure: its own message, the reason underneath.
+[[noreturn]] void melden(const QString& meldung, const Fehler& grund) {
+    throw Fehler(meldung + QLatin1Char('\n') + grund.text());
+}
+
 int ganzeZahl(const QString& text) {
     bool ok = false;
     const double d = QLocale(QLocale::German).toDouble(text.trimmed(), &ok);
@@ -78,91 +82,75 @@ int ganzeZahl(const QString& text) {
 
 }  // namespace
 
-bool f_themenbaum(AppState& st, Dialoge& dialoge) {
+Themendaten f_themenbaum(const QString& pfad) {
+    Themendaten t;
     try {
-        auto db = Database::oeffnen(st.s_datenbank, Database::Zugriff::Gemeinsam,
-                                    Database::Modus::NurLesen);
+        auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
         auto themen = db->oeffneRecordset(Schema::kThemen, Database::Art::Snapshot);
-
-        st.s_hauptgebiet.fill(QString());
-        for (auto& t : st.s_teilgebiet) {
-            t.fill(QString());
-        }
-        for (auto& ebene : st.s_untergebiet) {
-            for (auto& u : ebene) {
-                u.fill(QString());
-            }
-        }
         for (themen->moveFirst(); !themen->eof(); themen->moveNext()) {
             const int i = index09(*themen, Schema::kThemaI);
             const int j = index09(*themen, Schema::kThemaJ);
             const int k = index09(*themen, Schema::kThemaK);
-            st.s_hauptgebiet[i] = entschluesselt(*themen, Schema::kHauptname);
-            st.s_teilgebiet[i][j] = entschluesselt(*themen, Schema::kTeilname);
-            st.s_untergebiet[i][j][k] = entschluesselt(*themen, Schema::kUntername);
+            t.s_hauptgebiet[i] = entschluesselt(*themen, Schema::kHauptname);
+            t.s_teilgebiet[i][j] = entschluesselt(*themen, Schema::kTeilname);
+            t.s_untergebiet[i][j][k] = entschluesselt(*themen, Schema::kUntername);
         }
 
-        Themenbaum& baum = st.themenbaum;
-        baum.leeren();
+        Themenbaum& baum = t.baum;
         baum.wurzelHinzufuegen(QStringLiteral("root"), QStringLiteral("Alle Themen"));
         const auto frei = [](const QString& name) { return !name.startsWith(QLatin1Char('*')); };
         for (int i = 0; i <= 9; ++i) {
             const QString h = QString::number(i) + QLatin1Char('H');
-            if (frei(st.s_hauptgebiet[i])) {
-                baum.nachWurzelEinfuegen(h, st.s_hauptgebiet[i], 0);
+            if (frei(t.s_hauptgebiet[i])) {
+                baum.nachWurzelEinfuegen(h, t.s_hauptgebiet[i], 0);
             }
             // Sub areas are visited even below an unused main area: a used one there is an
             // error in the database, reported as such.
             for (int j = 0; j <= 9; ++j) {
-                const QString t = QString::number(i) + QString::number(j) + QLatin1Char('T');
-                if (!frei(st.s_teilgebiet[i][j])) {
+                const QString tk = QString::number(i) + QString::number(j) + QLatin1Char('T');
+                if (!frei(t.s_teilgebiet[i][j])) {
                     continue;
                 }
-                baum.kindHinzufuegen(h, t, st.s_teilgebiet[i][j], 1);
+                baum.kindHinzufuegen(h, tk, t.s_teilgebiet[i][j], 1);
                 for (int k = 0; k <= 9; ++k) {
-                    if (frei(st.s_untergebiet[i][j][k])) {
-                        baum.kindHinzufuegen(t,
+                    if (frei(t.s_untergebiet[i][j][k])) {
+                        baum.kindHinzufuegen(tk,
                                              QString::number(i) + QString::number(j) +
                                                  QString::number(k) + QLatin1Char('U'),
-                                             st.s_untergebiet[i][j][k], 1);
+                                             t.s_untergebiet[i][j][k], 1);
                     }
                 }
             }
         }
 
         auto einheiten = db->oeffneRecordset(Schema::kEinheiten, Database::Art::Snapshot);
-        const int n = einheiten->recordCount();
-        if (n > 255) {
-            throw Fehler(QStringLiteral("Mehr als 255 Einheitengruppen"));
+        if (einheiten->recordCount() > 255) {
+            throw Fehler(QStringLiteral("Die Datenbank hat mehr als 255 Einheitengruppen."));
         }
-        QStringList gruppen;
         for (einheiten->moveFirst(); !einheiten->eof(); einheiten->moveNext()) {
-            gruppen << entschluesselt(*einheiten, Schema::kEinheitenfeld);
+            t.s_einheiten << entschluesselt(*einheiten, Schema::kEinheitenfeld);
         }
-        gruppen << QString();  // slot n stays empty
-        st.s_einheiten = gruppen;
-        return true;
-    } catch (const Fehler&) {
-        dialoge.meldung(QStringLiteral("Fehler beim Ermitteln der Themengebiete"), QString());
-        return false;
+        t.s_einheiten << QString();  // slot n stays empty
+    } catch (const Fehler& f) {
+        melden(kFehlerThemen, f);
     }
+    return t;
 }
 
-bool f_stichwortlisten(AppState& st, Zufall& zufall, Dialoge& dialoge) {
+Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ) {
+    Stichwortlisten l;
     try {
-        auto db = Database::oeffnen(st.s_datenbank);
-        const int typ = st.grunddaten.b_datenbanktyp;
+        auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
         QString sql =
             QStringLiteral("SELECT DISTINCT Stichwort1 as gezeit from 01 Where Stichwort1 <>''") +
             QStringLiteral(" UNION SELECT DISTINCT Stichwort2  from 01 Where Stichwort2 <> ''") +
             QStringLiteral(" UNION SELECT DISTINCT Stichwort3  from 01 Where Stichwort3 <> ''");
-        if (typ == 1 || typ == 2) {
+        if (f_stichwort4IstStichwort(typ)) {
             sql +=
                 QStringLiteral(" UNION SELECT DISTINCT Stichwort4  from 01 Where Stichwort4 <> ''");
         }
 
         // The keyword list box sorts its entries without regard to case, as the user reads.
-        st.stichwortliste.clear();
         auto rs = db->oeffneRecordset(sql, Database::Art::Snapshot);
         QStringList werte;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -171,51 +159,48 @@ bool f_stichwortlisten(AppState& st, Zufall& zufall, Dialoge& dialoge) {
         QCollator sortierung{QLocale(QLocale::German, QLocale::Germany)};
         sortierung.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(werte.begin(), werte.end(), sortierung);
-        st.stichwortliste << QStringLiteral(" ") << werte;
+        l.stichworte << QStringLiteral(" ") << werte;
 
-        if (typ == 3 || typ == 4) {
-            st.tourliste.clear();
+        if (f_stichwort4IstTour(typ)) {
             auto touren = db->oeffneRecordset(
                 QStringLiteral(
                     "SELECT DISTINCT Stichwort4  as gezeit from 01 Where Stichwort4 <> ''"),
                 Database::Art::Snapshot);
             if (!touren->findFirst(QStringLiteral("[gezeit] <>'' "))) {
-                return true;
+                return l;
             }
             for (touren->moveFirst(); !touren->eof(); touren->moveNext()) {
-                st.tourliste << touren->text(QStringLiteral("gezeit"));
+                l.touren << touren->text(QStringLiteral("gezeit"));
             }
         }
 
-        {
-            Transaktion t(*db);
-            auto aufgaben = db->oeffneRecordset(Schema::kAufgaben, Database::Art::Dynaset);
-            for (aufgaben->moveFirst(); !aufgaben->eof(); aufgaben->moveNext()) {
-                aufgaben->edit();
-                aufgaben->setFeld(QStringLiteral("ID1"),
-                                  static_cast<double>(
-                                      static_cast<int>(std::floor(zufall.naechste() * 100.0)) + 5));
-                aufgaben->update();
-            }
-            t.bestaetigen();
-        }
-        st.stichwortliste[0] = QStringLiteral("ALLE");
-        return true;
-    } catch (const Fehler&) {
-        dialoge.meldung(QStringLiteral(" Fehler beim Aufstellen der Stichwortlisten"), QString());
-        return false;
+        l.stichworte[0] = QStringLiteral("ALLE");
+    } catch (const Fehler& f) {
+        melden(kFehlerStichwortlisten, f);
     }
+    return l;
 }
 
-bool f_grunddatenlesen(AppState& st, Dialoge& dialoge) {
-    Grunddaten& g = st.grunddaten;
+namespace {
+
+// Stru-4-1 row 19; the type of a file without it is 0.
+Datenbanktyp datenbanktypLesen(Database& db) {
+    auto zugang = db.oeffneRecordset(Schema::kZugang, Database::Art::Snapshot);
+    zuZeile(*zugang, 19);
+    return static_cast<Datenbanktyp>(
+        std::clamp(ganzeZahl(zugang->text(Schema::kZugangsfeld)), 0, 255));
+}
+
+}  // namespace
+
+void f_grunddatenlesen(const QString& pfad, Grunddaten& g) {
     g.maxBildBreite = 800;
     g.maxBildHoehe = 600;
 
     std::unique_ptr<Database> db;
     std::unique_ptr<Recordset> rs;
     try {
-        db = Database::oeffnen(st.s_datenbank, Database::Zugriff::Exklusiv);
+        db = Database::oeffnen(pfad, Database::Zugriff::Exklusiv);
         rs = db->oeffneRecordset(Schema::kGrunddaten, Database::Art::Dynaset);
         while (rs->recordCount() <= Schema::kGrunddatenZeilen - 1) {
             rs->addNew();
@@ -225,9 +210,8 @@ bool f_grunddatenlesen(AppState& st, Dialoge& dialoge) {
         if (!rs->text(Schema::kGrunddatenfeld).isEmpty()) {
             g.s_fach = entschluesselt(*rs, Schema::kGrunddatenfeld);
         }
-    } catch (const Fehler&) {
-        dialoge.meldung(QStringLiteral(" Fehler bei der Ermittlung der Grunddaten"), QString());
-        return false;
+    } catch (const Fehler& f) {
+        melden(kFehlerGrunddaten, f);
     }
 
     // From here on a failing step is skipped and the next one tried.
@@ -281,16 +265,48 @@ bool f_grunddatenlesen(AppState& st, Dialoge& dialoge) {
             g.s_kennung2 = text.left(2);
             g.s_passwort = text.size() > 5 ? text.right(4) : QStringLiteral("tolk");
         });
-        schritt([&] {
-            zuZeile(*zugang, 19);
-            g.b_datenbanktyp = std::clamp(ganzeZahl(zugang->text(Schema::kZugangsfeld)), 0, 255);
-        });
+        schritt([&] { g.b_datenbanktyp = datenbanktypLesen(*db); });
         schritt([&] {
             zuZeile(*zugang, 20);
             g.b_letztenote = std::clamp(ganzeZahl(zugang->text(Schema::kZugangsfeld)), 0, 255);
         });
     }
-    return true;
+}
+
+Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher) {
+    Datenbankinhalt inhalt;
+    inhalt.grunddaten = bisher;
+    // The lists depend on the type of this file, never on the one opened before. The file is
+    // checked page by page first, reading only: a damaged one is refused before anything is
+    // written into it or copied from it.
+    inhalt.grunddaten.b_datenbanktyp = Datenbanktyp::MitAntwortfeld;
+    try {
+        auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+        if (const QStringList schaden = db->integritaet(Database::Pruefung::Schnell);
+            !schaden.isEmpty()) {
+            throw Fehler(QStringLiteral("Die Datei %1 ist beschädigt: %2")
+                             .arg(QDir::toNativeSeparators(pfad), schaden.first()));
+        }
+        try {
+            inhalt.grunddaten.b_datenbanktyp = datenbanktypLesen(*db);
+        } catch (const Fehler&) {
+            // a file without the access record has type 0
+        }
+    } catch (const Fehler& f) {
+        melden(kFehlerStichwortlisten, f);
+    }
+    inhalt.listen = f_stichwortlisten(pfad, inhalt.grunddaten.b_datenbanktyp);
+    inhalt.themen = f_themenbaum(pfad);
+    f_grunddatenlesen(pfad, inhalt.grunddaten);
+    return inhalt;
+}
+
+void f_sortschluesselErneuern(const QString& pfad, Zufall& zufall) {
+    auto db = Database::oeffnen(pfad);
+    db->zufallsfunktion(QStringLiteral("elvaris_id1"), [&zufall] {
+        return static_cast<double>(static_cast<int>(std::floor(zufall.naechste() * 100.0)) + 5);
+    });
+    db->ausfuehrenNativ(QStringLiteral("UPDATE \"01\" SET ID1 = elvaris_id1()"));
 }
 
 QStringList f_grunddatenzeilen(const Grunddaten& g) {
@@ -305,15 +321,15 @@ QStringList f_grunddatenzeilen(const Grunddaten& g) {
         zeilen[1 + k] = QString::number(g.i_notengrenze[k]);
         zeilen[7 + k] = QString::number(g.i_notengrenze2[k]);
     }
-    zeilen[14] = QString::number(g.b_datenbanktyp);
+    zeilen[14] = QString::number(static_cast<int>(g.b_datenbanktyp));
     return zeilen;
 }
 
-void f_grunddatenschreiben(const AppState& st) {
-    auto db = Database::oeffnen(st.s_datenbank, Database::Zugriff::Exklusiv);
+void f_grunddatenschreiben(const QString& pfad, const Grunddaten& g) {
+    auto db = Database::oeffnen(pfad, Database::Zugriff::Exklusiv);
     Transaktion t(*db);
     auto rs = db->oeffneRecordset(Schema::kGrunddaten, Database::Art::Dynaset);
-    const QStringList zeilen = f_grunddatenzeilen(st.grunddaten);
+    const QStringList zeilen = f_grunddatenzeilen(g);
     rs->moveFirst();
     for (const QString& wert : zeilen) {
         if (rs->eof()) {

@@ -1,22 +1,66 @@
 #pragma once
 // The procedures that read and write the auxiliary tables of a task database when it is
-// opened or the settings are saved. Each opens its own short-lived connection to
-// AppState::s_datenbank, reports its own failure through Dialoge and returns false then.
+// opened or the settings are saved. Each opens its own short-lived connection to the file.
+//
+// Opening reads everything into one Datenbankinhalt first; the caller takes it over only when
+// all of it succeeded, so a damaged file never leaves half of its lists behind.
 
-struct AppState;
-class Dialoge;
-class Zufall;
-struct Grunddaten;
 #include <QStringList>
+#include <array>
 
-// Topic names, the topic tree and the unit groups.
-bool f_themenbaum(AppState& st, Dialoge& dialoge);
-// Keyword and tour lists; renews the random sort key ID1 of every task.
-bool f_stichwortlisten(AppState& st, Zufall& zufall, Dialoge& dialoge);
-// Basic data from stru-01 and the access record from Stru-4-1.
-bool f_grunddatenlesen(AppState& st, Dialoge& dialoge);
-// Writes the basic data back to stru-01. Reports nothing itself: throws Fehler to the caller.
-void f_grunddatenschreiben(const AppState& st);
+#include "db/Grunddaten.h"
+#include "db/Themenbaum.h"
+
+class Zufall;
+
+struct Themendaten {
+    // Topic names by slot; a name beginning with "*" marks an unused slot.
+    std::array<QString, 10> s_hauptgebiet;
+    std::array<std::array<QString, 10>, 10> s_teilgebiet;
+    std::array<std::array<std::array<QString, 10>, 10>, 10> s_untergebiet;
+    Themenbaum baum;
+    // Unit groups 0..n-1 followed by one empty slot n.
+    QStringList s_einheiten;
+};
+
+struct Stichwortlisten {
+    // Sorted, first entry "ALLE"; a database of type 3 or 4 without any tour keeps a blank there.
+    QStringList stichworte;
+    QStringList touren;
+};
+
+struct Datenbankinhalt {
+    Stichwortlisten listen;
+    Themendaten themen;
+    Grunddaten grunddaten;
+};
+
+// The procedures' own messages; a failure shows one of them, the reason on a second line.
+inline const QString kFehlerStichwortlisten =
+    QStringLiteral(" Fehler beim Aufstellen der Stichwortlisten");
+inline const QString kFehlerThemen = QStringLiteral("Fehler beim Ermitteln der Themengebiete");
+inline const QString kFehlerGrunddaten =
+    QStringLiteral(" Fehler bei der Ermittlung der Grunddaten");
+
+// Keyword and tour lists. Throws Fehler.
+Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ);
+// Topic names, the topic tree and the unit groups. Throws Fehler.
+Themendaten f_themenbaum(const QString& pfad);
+// Basic data from stru-01 and the access record from Stru-4-1 into `g`; values the file leaves
+// empty keep what `g` held. Throws Fehler only for the first steps; later ones are skipped.
+void f_grunddatenlesen(const QString& pfad, Grunddaten& g);
+// Writes the basic data back to stru-01. Throws Fehler with the plain reason.
+void f_grunddatenschreiben(const QString& pfad, const Grunddaten& g);
+
+// Everything opening reads, in the order the procedures run: lists, tree, basic data. `bisher`
+// supplies what the file leaves empty (the media folders of the start-up). Throws Fehler with
+// the failing procedure's message; nothing is kept then. A sound file is only read.
+Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher);
+
+// Gives every task a fresh random sort key ID1 (whole numbers 5..104) in one statement, the
+// numbers drawn from `zufall` in row order. Exams are compiled in this order, so it is renewed
+// once per opening, before the first exam is compiled. Throws Fehler.
+void f_sortschluesselErneuern(const QString& pfad, Zufall& zufall);
 
 // The 31 values of stru-01 in row order, unscrambled (numbers as decimal text).
 QStringList f_grunddatenzeilen(const Grunddaten& g);

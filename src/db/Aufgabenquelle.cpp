@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "db/Database.h"
+#include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/JetSql.h"
 #include "db/Recordset.h"
@@ -370,22 +371,10 @@ void neueDatei(const QString& ziel, const std::function<void(Database&)>& fuelle
         throw Fehler(QStringLiteral("Der Ordner %1 existiert nicht.")
                          .arg(QDir::toNativeSeparators(zielInfo.absolutePath())));
     }
-    const QString temp = zielInfo.absoluteFilePath() + QStringLiteral(".entsteht");
-    QFile::remove(temp);
-    try {
-        {
-            auto db = Database::anlegen(temp);
-            fuellen(*db);
-        }
-        QFile::remove(ziel);
-        if (!QFile::rename(temp, ziel)) {
-            throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                             .arg(QDir::toNativeSeparators(ziel)));
-        }
-    } catch (...) {
-        QFile::remove(temp);
-        throw;
-    }
+    f_dateiErsetzen(zielInfo.absoluteFilePath(), [&](const QString& temp) {
+        auto db = Database::anlegen(temp);
+        fuellen(*db);
+    });
 }
 
 }  // namespace

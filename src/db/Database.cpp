@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "db/Fehler.h"
 #include "db/JetSql.h"
@@ -52,30 +53,125 @@ bool Database::istDatenbankdatei(const QString& pfad) {
     return kopf == QByteArray("SQLite format 3\0", 16);
 }
 
-std::unique_ptr<Database> Database::oeffnen(const QString& pfad, Zugriff zugriff, Modus modus) {
+namespace {
+
+// Why a file cannot be a database, before SQLite touches it; empty when it may be one. The
+// header tells the page size and, when it is current, the page count: a shorter file was cut.
+QString dateiPruefen(const QString& pfad, Database::Modus modus) {
     const QFileInfo info(pfad);
     if (pfad.isEmpty() || !info.exists()) {
-        throw Fehler(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(nativ(pfad)));
+        return QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(nativ(pfad));
     }
-    if (!info.isFile() || !istDatenbankdatei(pfad)) {
-        throw Fehler(QStringLiteral("Die Datei %1 ist keine Elvaris-Datenbank.").arg(nativ(pfad)));
+    if (info.isDir()) {
+        return QStringLiteral("%1 ist ein Ordner und keine Datenbankdatei.").arg(nativ(pfad));
     }
-    sqlite3* db = nullptr;
-    const int flags = (modus == Modus::NurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                      SQLITE_OPEN_NOMUTEX;
-    const QByteArray u = pfad.toUtf8();
-    if (sqlite3_open_v2(u.constData(), &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        throw Fehler(
-            QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden.").arg(nativ(pfad)));
+    QFile f(pfad);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("Die Datei %1 kann nicht gelesen werden (keine Leseberechtigung).")
+            .arg(nativ(pfad));
     }
-    sqlite3_busy_timeout(db, 3000);
-    sqlite3_extended_result_codes(db, 1);
-    std::unique_ptr<Database> d(new Database(pfad, modus, db));
+    if (modus == Database::Modus::Schreiben && !info.isWritable()) {
+        return QStringLiteral("Die Datei %1 ist schreibgeschützt (keine Schreibberechtigung).")
+            .arg(nativ(pfad));
+    }
+    const qint64 groesse = f.size();
+    if (groesse == 0) {
+        return QStringLiteral("Die Datei %1 ist leer (0 Byte).").arg(nativ(pfad));
+    }
+    const QByteArray kopf = f.read(100);
+    if (!kopf.startsWith(QByteArray("SQLite format 3\0", 16))) {
+        return QStringLiteral("Die Datei %1 ist keine Elvaris-Datenbank.").arg(nativ(pfad));
+    }
+    if (kopf.size() < 100) {
+        return QStringLiteral("Die Datei %1 ist unvollständig (abgeschnitten).").arg(nativ(pfad));
+    }
+    const auto wert = [&](int pos, int laenge) {
+        quint32 v = 0;
+        for (int i = 0; i < laenge; ++i) {
+            v = (v << 8) | static_cast<quint8>(kopf[pos + i]);
+        }
+        return v;
+    };
+    const qint64 seite = wert(16, 2) == 1 ? 65536 : wert(16, 2);
+    const qint64 seiten = wert(28, 4);
+    const bool zahlGilt = seiten > 0 && wert(24, 4) == wert(92, 4);
+    if (seite < 512 || (seite & (seite - 1)) != 0 || groesse % seite != 0 ||
+        (zahlGilt && groesse < seiten * seite)) {
+        return QStringLiteral("Die Datei %1 ist unvollständig (abgeschnitten) oder beschädigt.")
+            .arg(nativ(pfad));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::oeffnen(const QString& pfad, Zugriff zugriff, Modus modus) {
+    if (const QString grund = dateiPruefen(pfad, modus); !grund.isEmpty()) {
+        throw Fehler(grund);
+    }
+    const auto verbinden = [&](Modus m) {
+        sqlite3* db = nullptr;
+        const int flags = (m == Modus::NurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                          SQLITE_OPEN_NOMUTEX;
+        const QByteArray u = pfad.toUtf8();
+        if (sqlite3_open_v2(u.constData(), &db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            throw Fehler(
+                QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden.").arg(nativ(pfad)));
+        }
+        sqlite3_busy_timeout(db, 3000);
+        sqlite3_extended_result_codes(db, 1);
+        return std::unique_ptr<Database>(new Database(pfad, m, db));
+    };
     Q_UNUSED(zugriff);
+    std::unique_ptr<Database> d = verbinden(modus);
     // Reading the schema proves the file is a healthy database before anyone relies on it.
-    einfach(*d, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    const QByteArray pruefung("SELECT count(*) FROM sqlite_master");
+    if (sqlite3_exec(d->m_db, pruefung.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return d;
+    }
+    if (sqlite3_extended_errcode(d->m_db) != SQLITE_READONLY_ROLLBACK) {
+        d->fehler(QString::fromLatin1(pruefung));
+    }
+    // A crash left a transaction half written (a hot journal). A reading connection cannot
+    // roll it back; a writing one does so when it first reads.
+    d.reset();
+    if (!QFileInfo(pfad).isWritable() || !QFileInfo(QFileInfo(pfad).absolutePath()).isWritable()) {
+        throw Fehler(QStringLiteral("Die Datenbank %1 wurde bei einem Absturz nicht sauber "
+                                    "geschlossen. Sie wird wiederhergestellt, sobald sie einmal "
+                                    "mit Schreibrecht geöffnet wird.")
+                         .arg(nativ(pfad)));
+    }
+    {
+        auto schreibend = verbinden(Modus::Schreiben);
+        einfach(*schreibend, QString::fromLatin1(pruefung));
+    }
+    d = verbinden(modus);
+    einfach(*d, QString::fromLatin1(pruefung));
     return d;
+}
+
+QStringList Database::integritaet(Pruefung art) {
+    QStringList befunde;
+    sqlite3_stmt* st = nullptr;
+    const char* sql =
+        art == Pruefung::Voll ? "PRAGMA integrity_check(20)" : "PRAGMA quick_check(20)";
+    if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        fehler(QStringLiteral("PRAGMA integrity_check"));
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const QString zeile =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (zeile != QLatin1String("ok")) {
+            befunde << zeile;
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && befunde.isEmpty()) {
+        befunde << QString::fromUtf8(sqlite3_errmsg(m_db));
+    }
+    return befunde;
 }
 
 std::unique_ptr<Database> Database::anlegen(const QString& pfad) {
@@ -214,6 +310,19 @@ void Database::selectInto(const QString& quellSql, const QString& quellTabelle,
         throw;
     }
     einfach(*this, QStringLiteral("DETACH DATABASE ziel"));
+}
+
+void Database::zufallsfunktion(const QString& name, std::function<double()> quelle) {
+    m_funktionen.push_back(std::make_unique<std::function<double()>>(std::move(quelle)));
+    const QByteArray u = name.toUtf8();
+    const auto aufruf = [](sqlite3_context* c, int, sqlite3_value**) {
+        const auto* f = static_cast<std::function<double()>*>(sqlite3_user_data(c));
+        sqlite3_result_double(c, (*f)());
+    };
+    if (sqlite3_create_function_v2(m_db, u.constData(), 0, SQLITE_UTF8, m_funktionen.back().get(),
+                                   aufruf, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fehler(name);
+    }
 }
 
 bool Database::hatTabelle(const QString& tabelle) {

@@ -8,8 +8,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,7 +28,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens an existing database file. A missing file is never created; a file that is not
-    // a database is refused before anything touches it. Throws Fehler.
+    // a database (empty, cut short, a folder, unreadable) is refused before anything touches
+    // it, with the reason in the Fehler. A half-written transaction left by a crash is rolled
+    // back first, also for a reading connection.
     static std::unique_ptr<Database> oeffnen(const QString& pfad,
                                              Zugriff zugriff = Zugriff::Gemeinsam,
                                              Modus modus = Modus::Schreiben);
@@ -48,6 +53,13 @@ public:
     std::unique_ptr<Recordset> oeffneRecordset(const QString& quelle, Art art);
 
     bool hatTabelle(const QString& tabelle);
+    // Registers an SQL function without arguments that calls `quelle` for every row, so that
+    // set-based statements draw their numbers from the program's one random source.
+    void zufallsfunktion(const QString& name, std::function<double()> quelle);
+    // What SQLite's integrity check finds wrong with the file; empty when it is sound. The
+    // quick check reads every page but leaves out the agreement of indexes and rows.
+    enum class Pruefung { Schnell, Voll };
+    QStringList integritaet(Pruefung art = Pruefung::Voll);
 
     // Groups many writes into one transaction; nests by counting.
     void beginnen();
@@ -70,6 +82,7 @@ private:
     sqlite3* m_db = nullptr;
     int m_transaktionen = 0;
     QHash<QString, sqlite3_stmt*> m_vorbereitet;
+    std::vector<std::unique_ptr<std::function<double()>>> m_funktionen;
 };
 
 // Commits on bestaetigen(), rolls back when left without.

@@ -118,7 +118,13 @@ QString f_zahlSchreiben(double x) {
     // at least two digits: exactly the general format of that precision. to_chars, unlike
     // printf, does not depend on the C locale the GUI sets.
     char puffer[64];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 15);
+    auto r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 15);
+    // Next to the largest double, rounding to 15 digits would step beyond the range and read
+    // back as infinite: there the shortest text that reads back exactly is written.
+    double zurueck = 0.0;
+    if (std::from_chars(puffer, r.ptr, zurueck).ec == std::errc::result_out_of_range) {
+        r = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general);
+    }
     QString text = QString::fromLatin1(puffer, r.ptr - puffer);
     text.replace(QLatin1Char('e'), QLatin1Char('E'));
     text.replace(QLatin1Char('.'), QLatin1Char(','));

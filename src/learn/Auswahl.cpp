@@ -23,12 +23,12 @@ QString f_auswahlsql(const Themenbaum& baum, const Auswahlfilter& filter,
 
     QString c;
     if (modus.bo_modusstichwort) {
-        if (modus.s_stichwort == QLatin1String("ALLE")) {
+        if (!modus.s_stichwort) {
             c = QStringLiteral(" where ");
         } else {
             // The keyword is quoted as a text literal, so an apostrophe in it selects its
             // tasks instead of breaking the statement.
-            const QString k = JetSql::textLiteral(modus.s_stichwort);
+            const QString k = JetSql::textLiteral(*modus.s_stichwort);
             c = QStringLiteral(" Where (Stichwort1 = ") + k + QStringLiteral(" OR Stichwort2 = ") +
                 k + QStringLiteral(" OR Stichwort3 = ") + k + QStringLiteral(" OR Stichwort4 = ") +
                 k + QStringLiteral(") AND ");
@@ -58,7 +58,11 @@ QString f_auswahlsql(const Themenbaum& baum, const Auswahlfilter& filter,
                 }
             }
         }
-        c = w + begriffe + QStringLiteral(" AND  ");
+        // The topic terms are one group, so the type and level terms hold for every topic.
+        if (!begriffe.isEmpty()) {
+            w = QStringLiteral(" where (") + w.mid(7) + begriffe + QLatin1Char(')');
+        }
+        c = w + QStringLiteral(" AND  ");
     }
 
     const QString anweisung =
@@ -69,8 +73,8 @@ QString f_auswahlsql(const Themenbaum& baum, const Auswahlfilter& filter,
         stufe(filter.stufe) + QStringLiteral(" AND Schwierigkeit ") + stufe(filter.schwierigkeit);
     if (modus.bo_modustour) {
         return anweisung + QStringLiteral(" Where Stichwort4 = ") +
-               JetSql::textLiteral(modus.s_stichwort) + QStringLiteral(" ") +
-               QStringLiteral(" ORDER BY webtask");
+               JetSql::textLiteral(modus.s_stichwort.value_or(QStringLiteral("ALLE"))) +
+               QStringLiteral(" ") + QStringLiteral(" ORDER BY webtask");
     }
     // "Nicht beantwortete" and "Falsch beantwortete" restrict by the usage counters.
     QString zusatz;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class Themenbaum;
 
@@ -20,7 +21,9 @@ struct Auswahlmodus {
     bool bo_modusbaum = true;
     bool bo_modusstichwort = false;
     bool bo_modustour = false;
-    QString s_stichwort = QStringLiteral("ALLE");
+    // The chosen keyword or tour; none stands for the list's first entry "ALLE", every task.
+    // A keyword that is literally "ALLE" is a keyword like any other.
+    std::optional<QString> s_stichwort;
 };
 
 // The statement with " ORDER BY webtask" (s_auswahlsql after "OK").

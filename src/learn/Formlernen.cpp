@@ -54,21 +54,22 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
 
     // Multimedia bar.
     auto* mm = new QHBoxLayout();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kMedienknoepfe; ++i) {
+        const auto knopf = static_cast<Medienknopf>(i);
         auto* k = new QPushButton(
             QString::fromLatin1(kMultimediaTitel[static_cast<std::size_t>(i)]), mitte);
         k->setObjectName(QStringLiteral("Commandmultimedia%1").arg(i));
-        k->setEnabled(i == 9 || i == 11);
+        k->setEnabled(knopf == Medienknopf::Notiz || knopf == Medienknopf::Formeln);
         k->setMinimumWidth(40);
         k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         mm->addWidget(k);
         m_mm[static_cast<std::size_t>(i)] = k;
     }
-    m_mm[7]->hide();  // "CAD" is hidden in the learning window
-    m_mm[8]->hide();  // "Tip" appears after "Auswertung"
-    connect(m_mm[0], &QPushButton::clicked, this, [this] { bildZeigen(1); });
-    connect(m_mm[1], &QPushButton::clicked, this, [this] { bildZeigen(2); });
-    connect(m_mm[2], &QPushButton::clicked, this, [this] { bildZeigen(3); });
+    mmKnopf(Medienknopf::Cad)->hide();  // hidden in the learning window
+    mmKnopf(Medienknopf::Tip)->hide();  // appears after "Auswertung"
+    connect(mmKnopf(Medienknopf::Bild1), &QPushButton::clicked, this, [this] { bildZeigen(1); });
+    connect(mmKnopf(Medienknopf::Bild2), &QPushButton::clicked, this, [this] { bildZeigen(2); });
+    connect(mmKnopf(Medienknopf::Bild3), &QPushButton::clicked, this, [this] { bildZeigen(3); });
     spalte->addLayout(mm);
 
     m_ansicht = new Aufgabenansicht();
@@ -141,7 +142,11 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     qApp->installEventFilter(this);
 }
 
-Formlernen::~Formlernen() = default;
+Formlernen::~Formlernen() {
+    // The answer entry filters events of the task view's boxes: it goes before they do.
+    delete m_eingabe;
+    qApp->removeEventFilter(this);
+}
 
 void Formlernen::menuesAnlegen() {
     const auto eintrag = [this](QMenu* m, const QString& name, const QString& text) {
@@ -155,9 +160,10 @@ void Formlernen::menuesAnlegen() {
     // "&Beenden" closes the child window together with its frame in the main window.
     connect(eintrag(datei, QStringLiteral("menubeenden"), QStringLiteral("&Beenden")),
             &QAction::triggered, this, [this] {
-                close();
                 if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-                    rahmen->hide();
+                    rahmen->close();
+                } else {
+                    close();
                 }
             });
     // Entries whose windows are not part of the program yet are present and disabled.
@@ -211,20 +217,36 @@ void Formlernen::log(const QString& ereignis) {
 }
 
 bool Formlernen::laden() {
+    if (!starten(m_st.s_datenbank)) {
+        return false;
+    }
+    nachStart();
+    return true;
+}
+
+bool Formlernen::starten(const QString& pfad) {
     try {
-        m_sitzung.f_start();
+        m_sitzung.f_start(pfad);
+        return true;
     } catch (const Fehler& f) {
         m_dialoge.meldung(f.text(), kTitel);
         return false;
     }
+}
+
+void Formlernen::nachStart() {
     setWindowTitle(QString::number(m_sitzung.anzahl()) + m_st.grunddaten.s_cdbilder);
-    m_sitzung.modus().s_stichwort = QStringLiteral("ALLE");
+    mmKnopf(Medienknopf::Tip)->hide();
+    m_loesung->hide();
+    m_gesamt->setText(QStringLiteral("Gesamtpunktzahl: 0"));
+    m_maximal->setText(QStringLiteral("Maximalpunktzahl: 0"));
+    m_note->setText(QStringLiteral("Note: "));
+    m_sitzung.modus().s_stichwort.reset();
     m_pause = bildLaden(QDir::current().filePath(QStringLiteral("pause.wmf")));
     knopfleisteSetzen();
     anzeigen(false);
     setWindowTitle(m_st.grunddaten.s_pfadbilder);
     listenZeigen();
-    return true;
 }
 
 void Formlernen::aktivieren() {
@@ -235,8 +257,8 @@ void Formlernen::aktivieren() {
         multimediaSetzen();
     }
     log(QStringLiteral("Login Lernen"));
-    f_stichwortlisten(m_st, m_zufall, m_dialoge);
-    f_themenbaum(m_st, m_dialoge);
+    m_st.listenErneuern(m_dialoge);
+    m_st.themenErneuern(m_dialoge);
     listenZeigen();
     m_st.b_aufrufer = 1;
 }
@@ -267,7 +289,8 @@ void Formlernen::anzeigen(bool tooltips) {
         return;
     }
     const Aufgabenzeile z = m_sitzung.aktuell();
-    m_plan = f_anzeigeplan(z, Fenster::Lernen, m_st.flags, m_zufall);
+    m_plan =
+        f_anzeigeplan(z, Fenster::Lernen, m_st.flags, m_st.grunddaten.b_datenbanktyp, m_zufall);
     m_eingabe->setGrundtyp(z.grundtyp);
     m_ansicht->frageSetzen(z.aufgabe, m_zoom);
     m_ansicht->anwenden(m_plan, tooltips);
@@ -279,10 +302,9 @@ void Formlernen::anzeigen(bool tooltips) {
                 .arg(z.wertungen[static_cast<std::size_t>(i)]));
     }
     m_wertung[5]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
-    m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(z.punkttyp));
-    if (m_plan.auswertungFreigeben) {
-        m_auswertung->setEnabled(true);
-    }
+    m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
+    // Every task not yet evaluated in this run can be evaluated, once.
+    m_auswertung->setEnabled(!z.mark);
     bildZeigen(1);
     multimediaSetzen();
 }
@@ -290,7 +312,7 @@ void Formlernen::anzeigen(bool tooltips) {
 void Formlernen::multimediaSetzen() {
     const Aufgabenzeile z = m_sitzung.aktuell();
     const Multimediaplan p = f_multimediaplan(z, !z.mark);
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kMedienknoepfe; ++i) {
         if (p.aktivSetzen[static_cast<std::size_t>(i)]) {
             m_mm[static_cast<std::size_t>(i)]->setEnabled(p.aktiv[static_cast<std::size_t>(i)]);
         }
@@ -338,17 +360,21 @@ void Formlernen::bildZeigen(int nummer) {
     m_ansicht->bildSetzen(f_bildgroesse(m_bildBreite, m_bildHoehe, true), &m_pause);
 }
 
-QString Formlernen::merkerText() const {
-    if (!m_sitzung.hatAufgabe()) {
-        return {};
-    }
+Antwortboxen Formlernen::antwortboxen() const {
     Antwortboxen b;
     for (int i = 0; i < 5; ++i) {
         b.texte[static_cast<std::size_t>(i)] = m_ansicht->textBox(i)->text();
         b.werte[static_cast<std::size_t>(i)] = m_ansicht->wertBox(i)->text();
     }
     b.frei = m_ansicht->freieAntwort()->toPlainText();
-    return f_antwortmerkerText(m_sitzung.aktuell(), b);
+    return b;
+}
+
+QString Formlernen::merkerText() const {
+    if (!m_sitzung.hatAufgabe()) {
+        return {};
+    }
+    return f_antwortmerkerText(m_sitzung.aktuell(), antwortboxen());
 }
 
 void Formlernen::merkerSpeichern() {
@@ -365,7 +391,7 @@ void Formlernen::merkerSpeichern() {
 void Formlernen::bewegen(Bewegung k) {
     merkerSpeichern();
     m_loesung->hide();
-    m_mm[8]->hide();
+    mmKnopf(Medienknopf::Tip)->hide();
     m_ansicht->bildLeeren();
     if (!m_sitzung.bewegen(k)) {
         return;  // the first task is current; the display stays
@@ -375,7 +401,6 @@ void Formlernen::bewegen(Bewegung k) {
     const Aufgabenzeile z = m_sitzung.aktuell();
     m_ansicht->tooltipsLeeren();
     zeitZeigen();
-    m_auswertung->setEnabled(!z.mark);
     anzeigen(true);
 }
 
@@ -401,7 +426,6 @@ void Formlernen::geheZuBezeichnung(const QString& bezeichnung) {
         knopfleisteSetzen();
         setWindowTitle(QStringLiteral("Aufgabe: ") + QString::number(ziel + 1));
         zeitZeigen();
-        m_auswertung->setEnabled(!m_sitzung.aktuell().mark);
         anzeigen(false);
     } catch (const Fehler&) {
         m_dialoge.meldung(QStringLiteral("Frage nicht gefunden"), kTitel);
@@ -411,7 +435,22 @@ void Formlernen::geheZuBezeichnung(const QString& bezeichnung) {
 void Formlernen::zoom(int prozent) {
     m_zoom = prozent;
     m_ansicht->zoomLage(prozent);
+    // The task is displayed anew; what the learner entered so far stays in the boxes.
+    const bool offen = m_sitzung.hatAufgabe() && !m_sitzung.aktuell().mark;
+    const Antwortboxen eingaben = antwortboxen();
     anzeigen(true);
+    if (offen) {
+        const Aufgabenzeile z = m_sitzung.aktuell();
+        for (int i = 0; i < 5; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            m_ansicht->textBox(i)->setText(eingaben.texte[n]);
+            m_ansicht->wertBox(i)->setText(eingaben.werte[n]);
+            if (z.grundtyp == Grundtyp::MultipleChoice) {
+                m_ansicht->mcMarkieren(i, z.marks[n] > 0);
+            }
+        }
+        m_ansicht->freieAntwort()->setPlainText(eingaben.frei);
+    }
     if (prozent > 100) {
         m_ansicht->frage()->raise();
         m_ansicht->bildRahmen()->lower();
@@ -425,14 +464,20 @@ void Formlernen::oeffnen() {
     if (!pfad || pfad->isEmpty()) {
         return;
     }
-    m_st.s_datenbank = *pfad;
-    if (!laden()) {
+    // All or nothing: a file that fails leaves the previous database, its lists and its run.
+    Datenbankinhalt inhalt;
+    try {
+        inhalt = f_datenbankinhalt(*pfad, m_st.grunddaten);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(f.text(), QString());
         return;
     }
-    f_stichwortlisten(m_st, m_zufall, m_dialoge);
-    f_themenbaum(m_st, m_dialoge);
-    f_grunddatenlesen(m_st, m_dialoge);
-    listenZeigen();
+    if (!starten(*pfad)) {
+        return;
+    }
+    m_st.uebernehmen(*pfad, std::move(inhalt));
+    nachStart();
+    emit datenbankGewechselt();
 }
 
 bool Formlernen::eventFilter(QObject* o, QEvent* e) {

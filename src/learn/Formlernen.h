@@ -9,7 +9,10 @@
 #include <array>
 #include <memory>
 
+#include "learn/Lernregeln.h"
 #include "learn/Lernsitzung.h"
+#include "media/Multimediaplan.h"
+#include "tasks/Antwortboxen.h"
 #include "tasks/Anzeigeplan.h"
 
 struct AppState;
@@ -35,6 +38,8 @@ public:
 
     // Loading: starts a learning run on the open database. False when it could not start.
     bool laden();
+    // The database this window's run works on.
+    const QString& datenbank() const { return m_sitzung.pfad(); }
     // Activation as the active child window: log, lists and topic tree anew.
     void aktivieren();
 
@@ -67,6 +72,7 @@ public:
     Aufgabenansicht* ansicht() const { return m_ansicht; }
     QPushButton* navigationsknopf(int k) const { return m_nav[static_cast<std::size_t>(k)]; }
     QPushButton* multimediaknopf(int k) const { return m_mm[static_cast<std::size_t>(k)]; }
+    QPushButton* mmKnopf(Medienknopf k) const { return m_mm[static_cast<std::size_t>(k)]; }
     QPushButton* auswertungsknopf() const { return m_auswertung; }
     QFrame* selektor() const { return m_selektor; }
     QTreeWidget* baum() const { return m_baum; }
@@ -84,6 +90,10 @@ public:
     void modusStichwort();
     void hakenGeklickt(int i);
 
+signals:
+    // "Ö&ffnen" of this window made another database the open one.
+    void datenbankGewechselt();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -95,7 +105,12 @@ private:
     void knopfleisteSetzen();
     // Display of the current task: plan, picture 1, multimedia bar.
     void anzeigen(bool tooltips);
+    // Starts the run on `pfad`; shows the failure and keeps the previous run then.
+    bool starten(const QString& pfad);
+    // What follows a run start: captions, totals, first task, lists.
+    void nachStart();
     void merkerSpeichern();
+    Antwortboxen antwortboxen() const;
     QString merkerText() const;
     void multimediaSetzen();
     void zeitZeigen();
@@ -117,7 +132,7 @@ private:
 
     Aufgabenansicht* m_ansicht = nullptr;
     std::array<QPushButton*, 5> m_nav{};
-    std::array<QPushButton*, 12> m_mm{};
+    std::array<QPushButton*, kMedienknoepfe> m_mm{};
     QPushButton* m_auswertung = nullptr;
     QPushButton* m_select = nullptr;
     QPushButton* m_geheZu = nullptr;

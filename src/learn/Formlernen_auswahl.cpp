@@ -85,8 +85,14 @@ void Formlernen::selektorAnlegen() {
     m_stichworte = new QListWidget(m_selektor);
     m_stichworte->setObjectName(QStringLiteral("Liststichworte"));
     m_stichworte->hide();
-    connect(m_stichworte, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { m_sitzung.modus().s_stichwort = i->text(); });
+    // The first entry "ALLE" stands for every keyword, whatever the database calls its own.
+    connect(m_stichworte, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        if (m_stichworte->row(i) == 0) {
+            m_sitzung.modus().s_stichwort.reset();
+        } else {
+            m_sitzung.modus().s_stichwort = i->text();
+        }
+    });
     m_touren = new QListWidget(m_selektor);
     m_touren->setObjectName(QStringLiteral("listtouren"));
     m_touren->hide();
@@ -137,7 +143,7 @@ void Formlernen::selektorAnlegen() {
 
 void Formlernen::listenZeigen() {
     m_baum->clear();
-    const Themenbaum& t = m_st.themenbaum;
+    const Themenbaum& t = m_st.themen.baum;
     auto einfuegen = [&](auto&& selbst, int index, QTreeWidgetItem* eltern) -> void {
         const Themenknoten& k = t.an(index);
         auto* item = eltern != nullptr ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(m_baum);
@@ -152,9 +158,9 @@ void Formlernen::listenZeigen() {
         einfuegen(einfuegen, i, nullptr);
     }
     m_stichworte->clear();
-    m_stichworte->addItems(m_st.stichwortliste);
+    m_stichworte->addItems(m_st.listen.stichworte);
     m_touren->clear();
-    m_touren->addItems(m_st.tourliste);
+    m_touren->addItems(m_st.listen.touren);
 }
 
 void Formlernen::selectZeigen() {
@@ -167,7 +173,7 @@ void Formlernen::knotenGeklickt(QTreeWidgetItem* item) {
     if (item == nullptr) {
         return;
     }
-    Themenknoten* k = m_st.themenbaum.knoten(item->data(0, kSchluessel).toString());
+    Themenknoten* k = m_st.themen.baum.knoten(item->data(0, kSchluessel).toString());
     if (k == nullptr) {
         return;
     }
@@ -176,7 +182,7 @@ void Formlernen::knotenGeklickt(QTreeWidgetItem* item) {
 }
 
 void Formlernen::auswahlLoeschen() {
-    Themenbaum& t = m_st.themenbaum;
+    Themenbaum& t = m_st.themen.baum;
     for (int i = 0; i < t.anzahl(); ++i) {
         const_cast<Themenknoten&>(t.an(i)).bild = 1;
     }
@@ -225,7 +231,7 @@ void Formlernen::hakenGeklickt(int i) {
 
 void Formlernen::auswahlAbbruch() {
     m_selektor->hide();
-    m_sitzung.modus().s_stichwort = QStringLiteral("ALLE");
+    m_sitzung.modus().s_stichwort.reset();
 }
 
 void Formlernen::auswahlOk() {
@@ -236,7 +242,7 @@ void Formlernen::auswahlOk() {
     f.stufe = m_stufe[0]->value();
     f.schwierigkeit = m_stufe[1]->value();
     try {
-        const QString sql = f_auswahlsql(m_st.themenbaum, f, m_sitzung.modus());
+        const QString sql = f_auswahlsql(m_st.themen.baum, f, m_sitzung.modus());
         if (m_sitzung.auswahlOeffnen(sql) == Lernsitzung::Auswahl::Leer) {
             m_dialoge.meldung(QStringLiteral("Keine Aufgaben mit diesen Auswahlkriterien"), kTitel);
             return;
@@ -245,7 +251,7 @@ void Formlernen::auswahlOk() {
         m_dialoge.meldung(
             QStringLiteral("Die Auswahl ist zu komplex, verringern Sie die Anzahl der Elemente!"),
             kTitel);
-        m_sitzung.modus().s_stichwort = QStringLiteral("ALLE");
+        m_sitzung.modus().s_stichwort.reset();
         return;
     }
     setWindowTitle(QString::number(m_sitzung.anzahl()));

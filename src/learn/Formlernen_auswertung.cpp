@@ -25,7 +25,8 @@ QString mitUmbruechen(QString text) {
 }  // namespace
 
 void Formlernen::antwortenEinrichten() {
-    m_eingabe = new Antworteingabe(*m_ansicht, Fenster::Lernen, m_st, m_dialoge, this);
+    m_eingabe = new Antworteingabe(*m_ansicht, Fenster::Lernen, m_st.flags, m_st.werteingabe,
+                                   m_st.themen.s_einheiten, m_dialoge, this);
     m_eingabe->mcGeklickt = [this](int i) { ankreuzen(i); };
     m_eingabe->rechnerOeffnen = [this](int zeile) { rechnerZeigen(true, zeile); };
     connect(m_auswertung, &QPushButton::clicked, this, &Formlernen::auswerten);
@@ -84,11 +85,11 @@ void Formlernen::toolergebnis(bool uebernehmen, const QString& formel, const QSt
         return;
     }
     const int zeile = std::clamp(m_st.b_aktivezeile, 0, 4);
-    const int typ = m_sitzung.aktuell().grundtyp;
-    if (typ == 2) {
+    const Grundtyp typ = m_sitzung.aktuell().grundtyp;
+    if (typ == Grundtyp::Rechnen) {
         m_ansicht->textBox(zeile)->setText(einheit);
         m_ansicht->wertBox(zeile)->setText(wert);
-    } else if (typ == 5) {
+    } else if (typ == Grundtyp::Formel) {
         m_ansicht->textBox(zeile)->setText(formel);
     }
 }
@@ -97,9 +98,9 @@ void Formlernen::auswerten() {
     if (!m_sitzung.hatAufgabe()) {
         return;
     }
-    m_mm[8]->show();
+    mmKnopf(Medienknopf::Tip)->show();
     Aufgabenzeile z = m_sitzung.aktuell();
-    if (z.grundtyp == 4) {
+    if (z.grundtyp == Grundtyp::Info) {
         return;  // information pages are not evaluated
     }
     try {
@@ -109,21 +110,18 @@ void Formlernen::auswerten() {
         z = m_sitzung.aktuell();
 
         int punkte = 0;
-        if (z.grundtyp == 3) {
+        if (z.grundtyp == Grundtyp::FreieAntwort) {
             punkte = freieAuswertung(z);
         } else {
-            Antwortboxen b;
-            for (int i = 0; i < 5; ++i) {
-                b.texte[static_cast<std::size_t>(i)] = m_ansicht->textBox(i)->text();
-                b.werte[static_cast<std::size_t>(i)] = m_ansicht->wertBox(i)->text();
-            }
-            punkte = f_punkte(z, f_zeilenLernen(z, b), m_st.s_einheiten, *m_st.o_formel);
+            punkte = f_punkte(z, f_zeilenLernen(z, antwortboxen()), m_st.themen.s_einheiten,
+                              *m_st.o_formel);
             // A negative multiple-choice sum counts as no points here.
             punkte = std::clamp(punkte, 0, 255);
             anzeigen(false);
         }
-        for (int i = 0; i <= 10; ++i) {
-            if (i != 7) {
+        // Evaluated: the buttons the task's key hid appear, "CAD" stays hidden.
+        for (int i = 0; i <= static_cast<int>(Medienknopf::Url); ++i) {
+            if (static_cast<Medienknopf>(i) != Medienknopf::Cad) {
                 m_mm[static_cast<std::size_t>(i)]->show();
             }
         }
@@ -134,7 +132,7 @@ void Formlernen::auswerten() {
 }
 
 int Formlernen::freieAuswertung(const Aufgabenzeile& z) {
-    if (m_st.grunddaten.b_datenbanktyp == 1) {
+    if (m_st.grunddaten.b_datenbanktyp == Datenbanktyp::OhneSelbstbewertung) {
         return 0;
     }
     const QString eigene = m_ansicht->freieAntwort()->toPlainText();
@@ -151,7 +149,8 @@ int Formlernen::freieAuswertung(const Aufgabenzeile& z) {
 }
 
 void Formlernen::bewertung(const Aufgabenzeile& z, int punkte) {
-    if (z.grundtyp == 3 && m_st.grunddaten.b_datenbanktyp == 1) {
+    if (z.grundtyp == Grundtyp::FreieAntwort &&
+        m_st.grunddaten.b_datenbanktyp == Datenbanktyp::OhneSelbstbewertung) {
         return;
     }
     const int maximum = f_aufgabenmaximum(z, Fenster::Lernen);
@@ -169,7 +168,7 @@ void Formlernen::bewertung(const Aufgabenzeile& z, int punkte) {
     m_note->setText(QStringLiteral("Gesamtnote: ") +
                     QString::number(f_note(m_sitzung.i_gesamtpunkte, m_sitzung.i_maximalpunkte,
                                            m_st.grunddaten)));
-    if (z.grundtyp != 3) {
+    if (z.grundtyp != Grundtyp::FreieAntwort) {
         m_loesung->setText(mitUmbruechen(e.rahmen));
         m_loesung->show();
         m_loesung->raise();

@@ -11,27 +11,31 @@ Lernsitzung::Lernsitzung(AppState& st, Zufall& zufall) : m_st(st), m_zufall(zufa
 
 Lernsitzung::~Lernsitzung() = default;
 
-void Lernsitzung::f_start() {
+void Lernsitzung::f_start(const QString& pfad) {
+    if (pfad.isEmpty()) {
+        throw Fehler(QStringLiteral("Es ist keine Datenbank geöffnet."));
+    }
+    // The new connection and recordset replace the old ones only when all of it worked.
+    auto db = Database::oeffnen(pfad);
+    auto rs = db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
+    db->ausfuehren(QStringLiteral(
+        "UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0"));
+    db->ausfuehren(QStringLiteral("UPDATE 01 SET Antwortmerker='1'"));
+    auto zaehlen = db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
+    zaehlen->moveLast();
+    const int anzahl = zaehlen->recordCount();
+    rs->moveLast();
+    rs->moveFirst();
+
     i_maximalpunkte = 0;
     i_gesamtpunkte = 0;
     m_st.flags.bo_pruefungausgewertet = false;
-    m_st.i_aufgabenzahl = 0;
-    m_modus.s_stichwort = QStringLiteral("ALLE");
+    m_modus.s_stichwort.reset();
     m_modus.bo_modusbaum = true;
-    if (m_st.s_datenbank.isEmpty()) {
-        throw Fehler(QStringLiteral("Es ist keine Datenbank geöffnet."));
-    }
-    m_rs.reset();
-    m_db = Database::oeffnen(m_st.s_datenbank);
-    m_rs = m_db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
-    m_db->ausfuehren(QStringLiteral(
-        "UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0"));
-    m_db->ausfuehren(QStringLiteral("UPDATE 01 SET Antwortmerker='1'"));
-    auto zaehlen = m_db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
-    zaehlen->moveLast();
-    m_st.i_aufgabenzahl = zaehlen->recordCount();
-    m_rs->moveLast();
-    m_rs->moveFirst();
+    m_rs = std::move(rs);
+    m_db = std::move(db);
+    m_pfad = pfad;
+    m_st.i_aufgabenzahl = anzahl;
     m_knoepfe = {false, false, true, true, true};
 }
 
@@ -83,14 +87,7 @@ bool Lernsitzung::geheZu(const QString& text, const QString& merker) {
         antwortmerkerSpeichern(merker);
         m_rs->moveTo(z);
     }
-    if (z == 0) {
-        m_knoepfe[0] = m_knoepfe[1] = false;
-        m_knoepfe[3] = m_knoepfe[4] = true;
-    }
-    if (z == m_st.i_aufgabenzahl - 1) {
-        m_knoepfe[3] = m_knoepfe[4] = false;
-        m_knoepfe[0] = m_knoepfe[1] = true;
-    }
+    f_knoepfeNachSprung(m_knoepfe, z, m_st.i_aufgabenzahl);
     return true;
 }
 

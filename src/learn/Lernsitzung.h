@@ -19,9 +19,12 @@ public:
     Lernsitzung(AppState& st, Zufall& zufall);
     ~Lernsitzung();
 
-    // Starts a run on AppState::s_datenbank with the current s_auswahlsql: resets the per-run
-    // state of every row and moves to the first task. Throws Fehler.
-    void f_start();
+    // Starts a run on the database `pfad` with the current s_auswahlsql: resets the per-run
+    // state of every row and moves to the first task. Throws Fehler; the previous run stays
+    // then.
+    void f_start(const QString& pfad);
+    // The database of the run.
+    const QString& pfad() const { return m_pfad; }
 
     enum class Auswahl { Gefunden, Leer };
     // Opens a selection statement as the task recordset. Leer: no task with a question; the
@@ -64,6 +67,7 @@ private:
     Zufall& m_zufall;
     std::unique_ptr<Database> m_db;
     std::unique_ptr<Recordset> m_rs;
+    QString m_pfad;
     Knoepfe m_knoepfe{};
     Auswahlmodus m_modus;
     Auswahlfilter m_filter;

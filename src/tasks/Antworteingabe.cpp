@@ -6,49 +6,62 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/AppState.h"
 #include "tasks/Aufgabenansicht.h"
+#include "tasks/Werteingabe.h"
 #include "ui/Dialoge.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
 }
 
-Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, AppState& st,
+Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
+                               Werteingabe& werteingabe, const QStringList& einheiten,
                                Dialoge& dialoge, QObject* eltern)
-    : QObject(eltern), m_ansicht(ansicht), m_fenster(fenster), m_st(st), m_dialoge(dialoge) {
-    for (int i = 0; i < 5; ++i) {
-        ansicht.wertBox(i)->installEventFilter(this);
-        ansicht.textBox(i)->installEventFilter(this);
-        ansicht.mcBox(i)->viewport()->installEventFilter(this);
+    : QObject(eltern),
+      m_fenster(fenster),
+      m_flags(flags),
+      m_werteingabe(werteingabe),
+      m_einheiten(einheiten),
+      m_dialoge(dialoge) {
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int n = static_cast<int>(i);
+        m_wert[i] = ansicht.wertBox(n);
+        m_text[i] = ansicht.textBox(n);
+        m_mc[i] = ansicht.mcBox(n)->viewport();
+        m_wert[i]->installEventFilter(this);
+        m_text[i]->installEventFilter(this);
+        m_mc[i]->installEventFilter(this);
     }
 }
 
-int Antworteingabe::zeileVon(QObject* o, bool& wert) const {
-    for (int i = 0; i < 5; ++i) {
-        if (o == m_ansicht.wertBox(i)) {
-            wert = true;
-            return i;
-        }
-        if (o == m_ansicht.textBox(i)) {
-            wert = false;
-            return i;
+Antworteingabe::~Antworteingabe() {
+    for (std::size_t i = 0; i < 5; ++i) {
+        for (QObject* o :
+             {static_cast<QObject*>(m_wert[i]), static_cast<QObject*>(m_text[i]), m_mc[i].data()}) {
+            if (o != nullptr) {
+                o->removeEventFilter(this);
+            }
         }
     }
-    return -1;
 }
 
 bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
     for (int i = 0; i < 5; ++i) {
-        if (o == m_ansicht.mcBox(i)->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        if (o == m_mc[static_cast<std::size_t>(i)] && e->type() == QEvent::MouseButtonRelease) {
             if (mcGeklickt) {
                 mcGeklickt(i);
             }
             return true;
         }
     }
+    int zeile = -1;
     bool wert = false;
-    const int zeile = zeileVon(o, wert);
+    for (std::size_t i = 0; i < 5 && zeile < 0; ++i) {
+        if (o == m_wert[i] || o == m_text[i]) {
+            zeile = static_cast<int>(i);
+            wert = o == m_wert[i];
+        }
+    }
     if (zeile < 0) {
         return QObject::eventFilter(o, e);
     }
@@ -58,26 +71,34 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
             if (enter) {
+                if (wert) {
+                    m_werteingabe.taste(QChar(13));
+                }
                 // Enter moves on as Tab does (the exam windows keep it in free text rows).
-                if (wert || m_st.flags.bo_matheaufgabe || m_fenster == Fenster::Lernen) {
+                if (wert || m_flags.bo_matheaufgabe || m_fenster == Fenster::Lernen) {
                     box->nextInFocusChain()->setFocus(Qt::TabFocusReason);
                     return true;
                 }
                 return false;
             }
-            if (k->key() == Qt::Key_Backspace || k->text().isEmpty() ||
-                (k->modifiers() & Qt::ControlModifier)) {
+            if (k->key() == Qt::Key_Backspace) {
+                if (wert) {
+                    m_werteingabe.taste(QChar(8));  // the box deletes; the key is the last one
+                }
+                return false;
+            }
+            if (k->text().isEmpty() || (k->modifiers() & Qt::ControlModifier)) {
                 return false;
             }
             const QChar c = k->text().at(0);
             if (wert) {
-                const QChar m = m_st.werteingabe.taste(c);
+                const QChar m = m_werteingabe.taste(c);
                 if (!m.isNull()) {
                     box->insert(QString(m));
                 }
                 return true;
             }
-            if (m_st.flags.bo_matheaufgabe && !f_einheitentaste(c)) {
+            if (m_flags.bo_matheaufgabe && !f_einheitentaste(c)) {
                 return true;
             }
             return false;
@@ -85,15 +106,15 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusOut: {
             if (wert) {
                 bool fehler = false;
-                box->setText(m_st.werteingabe.fokusVerloren(box->text(), fehler));
+                box->setText(m_werteingabe.fokusVerloren(box->text(), fehler));
                 if (fehler) {
                     m_dialoge.meldung(QStringLiteral("Falsches Zahlenformat"), kTitel);
                     if (m_fenster != Fenster::Lernen) {
                         QTimer::singleShot(0, box, [box] { box->setFocus(); });
                     }
                 }
-            } else if (m_st.flags.bo_matheaufgabe && m_pruefeEinheit &&
-                       !f_einheitenprufung(box->text(), m_st.s_einheiten)) {
+            } else if (m_flags.bo_matheaufgabe && m_pruefeEinheit &&
+                       !f_einheitenprufung(box->text(), m_einheiten)) {
                 // The box keeps its text and the focus until it holds a known unit.
                 m_pruefeEinheit = false;
                 m_dialoge.meldung(QStringLiteral("Diese Einheit ist unbekannt"), kTitel);
@@ -107,7 +128,9 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
             if (m->button() != Qt::LeftButton &&
-                ((wert && m_grundtyp == 2) || (!wert && m_grundtyp == 5)) && rechnerOeffnen) {
+                ((wert && m_grundtyp == Grundtyp::Rechnen) ||
+                 (!wert && m_grundtyp == Grundtyp::Formel)) &&
+                rechnerOeffnen) {
                 rechnerOeffnen(zeile);
                 return true;
             }

@@ -2,25 +2,35 @@
 // Answer entry in a task view: the key filters and checks of the value and unit boxes, the
 // ticking of multiple-choice answers and the right mouse button that hands a row to the
 // formula calculator. One implementation for the three task windows, told its window.
+//
+// It filters events of the view's boxes, so it must not outlive them: the owning window
+// destroys it before its widgets, and its destructor takes the filters off again.
 
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <array>
 #include <functional>
 
 #include "tasks/Anzeigeplan.h"
 
-struct AppState;
 class Dialoge;
 class Aufgabenansicht;
+class Werteingabe;
+class QLineEdit;
 
 class Antworteingabe : public QObject {
     Q_OBJECT
 
 public:
-    Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, AppState& st, Dialoge& dialoge,
+    // `flags`, `werteingabe` and `einheiten` are the program-wide ones; they outlive the window.
+    Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
+                   Werteingabe& werteingabe, const QStringList& einheiten, Dialoge& dialoge,
                    QObject* eltern = nullptr);
+    ~Antworteingabe() override;
 
     // The task type shown now (decides where the right mouse button opens the calculator).
-    void setGrundtyp(int typ) { m_grundtyp = typ; }
+    void setGrundtyp(Grundtyp typ) { m_grundtyp = typ; }
     // Called with the answer index when a multiple-choice box is clicked.
     std::function<void(int)> mcGeklickt;
     // Called with the row when the calculator is to be opened for it.
@@ -30,12 +40,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    int zeileVon(QObject* o, bool& wert) const;
-
-    Aufgabenansicht& m_ansicht;
+    // The watched objects are compared, never dereferenced, until an event names them.
+    std::array<QPointer<QObject>, 5> m_mc;
+    std::array<QPointer<QLineEdit>, 5> m_wert;
+    std::array<QPointer<QLineEdit>, 5> m_text;
     Fenster m_fenster;
-    AppState& m_st;
+    Anzeigeflags& m_flags;
+    Werteingabe& m_werteingabe;
+    const QStringList& m_einheiten;
     Dialoge& m_dialoge;
-    int m_grundtyp = 4;
+    Grundtyp m_grundtyp = Grundtyp::Info;
     bool m_pruefeEinheit = true;
 };

@@ -63,7 +63,7 @@ QString f_formeltipp(const QString& s_antwort) {
 }
 
 Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags& flags,
-                          Zufall& zufall) {
+                          Datenbanktyp datenbanktyp, Zufall& zufall) {
     Anzeigeplan p;
     p.typ = z.grundtyp;
     const bool lernenAusgewertet = fenster == Fenster::Lernen && z.mark;
@@ -71,7 +71,7 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
     const QString merker = pruefung ? f_entschluesseln(z.antwortmerker) : z.antwortmerker;
 
     switch (z.grundtyp) {
-        case 0: {
+        case Grundtyp::MultipleChoice: {
             flags.bo_matheaufgabe = false;
             p.bereich = Anzeigeplan::Bereich::MC;
             p.frageHoehe = 152;
@@ -109,19 +109,19 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
             }
             break;
         }
-        case 1:
-        case 5: {
+        case Grundtyp::Kurzantwort:
+        case Grundtyp::Formel: {
             flags.bo_matheaufgabe = false;
             p.bereich = Anzeigeplan::Bereich::Zeilen;
-            p.ueberschrift = z.grundtyp == 1 ? kKurz : kFormel;
+            p.ueberschrift = z.grundtyp == Grundtyp::Kurzantwort ? kKurz : kFormel;
             p.frageHoehe = 350;
             for (int i = 0; i < 5; ++i) {
                 Anzeigeplan::Zeile& r = p.zeilen[i];
                 r.textSichtbar = !z.antwort[i].isEmpty();
-                r.maxLaenge = z.grundtyp == 1 ? 20 : 70;
+                r.maxLaenge = z.grundtyp == Grundtyp::Kurzantwort ? 20 : 70;
                 r.links = 60;
                 r.breite = 5750;
-                if (z.grundtyp == 1) {
+                if (z.grundtyp == Grundtyp::Kurzantwort) {
                     if (lernenAusgewertet || (pruefung && flags.bo_pruefungausgewertet)) {
                         r.text = ersteAntwort(z.antwort[i]);
                     } else if (pruefung) {
@@ -142,7 +142,7 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
             }
             break;
         }
-        case 2: {
+        case Grundtyp::Rechnen: {
             flags.bo_matheaufgabe = true;
             p.bereich = Anzeigeplan::Bereich::Zeilen;
             p.ueberschrift = kMathe;
@@ -168,10 +168,10 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
             }
             break;
         }
-        case 3: {
+        case Grundtyp::FreieAntwort: {
             flags.bo_matheaufgabe = false;
             p.bereich = Anzeigeplan::Bereich::Keiner;
-            p.freiSichtbar = flags.b_datenbanktyp == 0;
+            p.freiSichtbar = f_mitAntwortfeld(datenbanktyp);
             p.frageHoehe = p.freiSichtbar ? 152 : 390;
             p.auswertungFreigeben = true;
             if (z.mark) {
@@ -180,7 +180,7 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
             break;
         }
         default:
-            p.typ = 4;
+            p.typ = Grundtyp::Info;
             p.bereich = Anzeigeplan::Bereich::Keiner;
             p.frageHoehe = 500;
             break;

@@ -6,25 +6,22 @@
 #include <QString>
 #include <array>
 
+#include "db/Grunddaten.h"
 #include "tasks/Aufgabenzeile.h"
 
 class Zufall;
 
-// Task window codes.
-enum class Fenster { Lernen = 1, Pruefung = 2, Schwer = 3 };
-
-// The process-wide flags the display reads and writes.
+// The process-wide flags the display reads and writes. Their one home is AppState::flags.
 struct Anzeigeflags {
-    bool bo_matheaufgabe = false;
-    bool bo_pruefungausgewertet = false;
-    bool bo_mcfest = false;
-    int b_datenbanktyp = 0;
+    bool bo_matheaufgabe = false;         // a calculation task is shown: units are checked
+    bool bo_pruefungausgewertet = false;  // the exam windows show the expected answers
+    bool bo_mcfest = false;               // multiple-choice answers keep their stored order
 };
 
 struct Anzeigeplan {
     enum class Bereich { MC, Zeilen, Keiner };
 
-    int typ = 4;
+    Grundtyp typ = Grundtyp::Info;
     Bereich bereich = Bereich::Keiner;
     int frageHoehe = 500;  // pixels
     QString ueberschrift;  // heading of the answer rows
@@ -57,9 +54,9 @@ inline const QString kFreieAntwortVorgabe = QStringLiteral("Tragen Sie hier Ihre
 inline constexpr unsigned int kMcMarkiert = 0xC0E0FF;  // BGR: RGB 255, 224, 192
 
 // The plan for the current task. Updates bo_matheaufgabe as the display does; draws the
-// multiple-choice shuffle from `zufall`.
+// multiple-choice shuffle from `zufall`. The database type decides the free-answer box.
 Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags& flags,
-                          Zufall& zufall);
+                          Datenbanktyp datenbanktyp, Zufall& zufall);
 
 // Tooltip of a formula row: "f(" and every variable name with a "," after it, then ")".
 QString f_formeltipp(const QString& s_antwort);

@@ -105,7 +105,7 @@ void Aufgabenansicht::anwenden(const Anzeigeplan& plan, bool tooltipsZeigen) {
     m_mcBereich->setVisible(plan.bereich == Anzeigeplan::Bereich::MC);
     m_zeilenBereich->setVisible(plan.bereich == Anzeigeplan::Bereich::Zeilen);
     m_frei->setVisible(plan.freiSichtbar);
-    if (plan.typ == 3) {
+    if (plan.typ == Grundtyp::FreieAntwort) {
         m_frei->setPlainText(plan.freiText);
     }
     for (int i = 0; i < 5; ++i) {

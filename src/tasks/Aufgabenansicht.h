@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <array>
 
-#include "learn/Lernregeln.h"
+#include "media/Bildgeometrie.h"
 #include "tasks/Anzeigeplan.h"
 
 class QLabel;

@@ -10,8 +10,8 @@ int zahl(const Recordset& rs, const QString& feld) {
 
 Aufgabenzeile Aufgabenzeile::lesen(const Recordset& rs) {
     Aufgabenzeile z;
-    z.grundtyp = zahl(rs, QStringLiteral("Grundtyp"));
-    z.punkttyp = zahl(rs, QStringLiteral("Punkttyp"));
+    z.grundtyp = static_cast<Grundtyp>(zahl(rs, QStringLiteral("Grundtyp")));
+    z.punkttyp = static_cast<Punkttyp>(zahl(rs, QStringLiteral("Punkttyp")));
     z.wertung = zahl(rs, QStringLiteral("Wertung"));
     z.aufgabe = rs.text(QStringLiteral("Aufgabe"));
     z.freieantwort = rs.text(QStringLiteral("freieantwort"));

@@ -4,11 +4,13 @@
 #include <QString>
 #include <array>
 
+#include "tasks/Aufgabentyp.h"
+
 class Recordset;
 
 struct Aufgabenzeile {
-    int grundtyp = 4;
-    int punkttyp = 0;
+    Grundtyp grundtyp = Grundtyp::Info;
+    Punkttyp punkttyp = Punkttyp::JeZeile;
     int wertung = 0;
     QString aufgabe;
     QString freieantwort;

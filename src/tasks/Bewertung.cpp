@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
+#include "db/Grunddaten.h"
 #include "formula/Formelcompclass.h"
 #include "formula/Zahltext.h"
-#include "learn/Lernregeln.h"
 
 namespace {
 
@@ -23,17 +22,17 @@ QString grenze(const QString& feld) {
 
 // The recorded answers of short-answer, formula and calculation tasks, as both the learning
 // window and the exam windows list them under the verdict.
-QString antwortliste(int grundtyp, const QString& merker) {
+QString antwortliste(Grundtyp grundtyp, const QString& merker) {
     QString l;
     if (merker.isEmpty()) {
         return l;
     }
     const QStringList p = merker.split(QLatin1Char(';'));
-    if (grundtyp == 1 || grundtyp == 5) {
+    if (grundtyp == Grundtyp::Kurzantwort || grundtyp == Grundtyp::Formel) {
         for (qsizetype k = 0; k + 1 < p.size(); ++k) {
             l += p[k] + kUmbruch;
         }
-    } else if (grundtyp == 2) {
+    } else if (grundtyp == Grundtyp::Rechnen) {
         for (int i = 0; i < 5; ++i) {
             if (p.value(3 * i) != QLatin1String("0")) {
                 l += kUmbruch + p.value(3 * i) + QLatin1Char(' ') + p.value(3 * i + 1) +
@@ -44,13 +43,13 @@ QString antwortliste(int grundtyp, const QString& merker) {
     return l;
 }
 
-// Points mode 0: the sum of the right rows; 1: all or nothing; any other mode: nothing.
-int nachModus(int mode, int summe, bool alleRichtig, int full) {
-    if (mode == 0) {
-        return summe;
-    }
-    if (mode == 1) {
-        return alleRichtig ? full : 0;
+// The sum of the right rows, or all or nothing; any other stored mode scores nothing.
+int nachModus(Punkttyp mode, int summe, bool alleRichtig, int full) {
+    switch (mode) {
+        case Punkttyp::JeZeile:
+            return summe;
+        case Punkttyp::Ganz:
+            return alleRichtig ? full : 0;
     }
     return 0;
 }
@@ -82,9 +81,9 @@ Bewertungszeilen f_zeilenPruefung(const Aufgabenzeile& z, const QString& merker)
         r.s_zeilenwert[i] = QStringLiteral("0");
         r.s_zeilenog[i] = grenze(z.og[i]);
         r.s_zeilenug[i] = grenze(z.ug[i]);
-        if (z.grundtyp == 1 || z.grundtyp == 5) {
+        if (z.grundtyp == Grundtyp::Kurzantwort || z.grundtyp == Grundtyp::Formel) {
             r.s_zeilenantwort[i] = p.value(n);
-        } else if (z.grundtyp == 2) {
+        } else if (z.grundtyp == Grundtyp::Rechnen) {
             if (!p.value(3 * n).isEmpty()) {
                 r.s_zeilenwert[i] = p.value(3 * n);
             }
@@ -94,7 +93,7 @@ Bewertungszeilen f_zeilenPruefung(const Aufgabenzeile& z, const QString& merker)
     return r;
 }
 
-int f_mcpunkte(const Bewertungszeilen& r, int mode, int full) {
+int f_mcpunkte(const Bewertungszeilen& r, Punkttyp mode, int full) {
     int summe = 0;
     int angekreuzt = 0;
     int richtig = 0;
@@ -159,7 +158,7 @@ bool f_textvergleich(const QString& gegeben, const QString& alternative) {
     return g == a;
 }
 
-int f_kurzantwortpunkte(const Bewertungszeilen& r, int mode, int full) {
+int f_kurzantwortpunkte(const Bewertungszeilen& r, Punkttyp mode, int full) {
     int summe = 0;
     bool eine = false;
     bool alle = true;
@@ -226,7 +225,8 @@ bool f_wertLesen(const QString& text, double& re, double& im) {
     return f_strengLesen(reText, re) && f_strengLesen(vorzeichen + p.value(1), im);
 }
 
-int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, int mode, int full) {
+int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Punkttyp mode,
+                  int full) {
     int summe = 0;
     bool alle = true;
     for (int i = 0; i < 5; ++i) {
@@ -297,7 +297,7 @@ int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, int
     return nachModus(mode, summe, alle, full);
 }
 
-int f_formelpunkte(const Bewertungszeilen& r, Formelcompclass& o_formel, int mode, int full) {
+int f_formelpunkte(const Bewertungszeilen& r, Formelcompclass& o_formel, Punkttyp mode, int full) {
     int summe = 0;
     bool falsch = false;
     for (int i = 0; i < 5; ++i) {
@@ -345,13 +345,13 @@ int f_formelpunkte(const Bewertungszeilen& r, Formelcompclass& o_formel, int mod
 int f_punkte(const Aufgabenzeile& z, const Bewertungszeilen& r, const QStringList& s_einheiten,
              Formelcompclass& o_formel) {
     switch (z.grundtyp) {
-        case 0:
+        case Grundtyp::MultipleChoice:
             return f_mcpunkte(r, z.punkttyp, z.wertung);
-        case 1:
+        case Grundtyp::Kurzantwort:
             return f_kurzantwortpunkte(r, z.punkttyp, z.wertung);
-        case 2:
+        case Grundtyp::Rechnen:
             return f_mathepunkte(r, s_einheiten, z.punkttyp, z.wertung);
-        case 5:
+        case Grundtyp::Formel:
             return f_formelpunkte(r, o_formel, z.punkttyp, z.wertung);
         default:
             return 0;
@@ -360,7 +360,8 @@ int f_punkte(const Aufgabenzeile& z, const Bewertungszeilen& r, const QStringLis
 
 int f_aufgabenmaximum(const Aufgabenzeile& z, Fenster fenster) {
     int m = 0;
-    if (z.punkttyp == 1 || (fenster == Fenster::Lernen && z.grundtyp == 3)) {
+    if (z.punkttyp == Punkttyp::Ganz ||
+        (fenster == Fenster::Lernen && z.grundtyp == Grundtyp::FreieAntwort)) {
         m = z.wertung;
     } else {
         for (int w : z.wertungen) {
@@ -411,7 +412,7 @@ Lernergebnis f_lernergebnis(const Aufgabenzeile& z, const Anzeigeplan& plan, int
            QStringLiteral(" von ") + QString::number(maximal) + QStringLiteral(" Punkten") +
            kUmbruch + QStringLiteral("Das entspricht der Note: ") +
            QString::number(f_note(gesamt, maximal, g));
-    if (z.grundtyp == 0) {
+    if (z.grundtyp == Grundtyp::MultipleChoice) {
         for (int i = 0; i < 5; ++i) {
             if (plan.mc[static_cast<std::size_t>(i)].sichtbar) {
                 e.liste += QStringLiteral("Antwort ") + QString::number(i + 1) +
@@ -446,7 +447,7 @@ QString f_pruefungsergebnis(const Aufgabenzeile& z, const Anzeigeplan& plan, con
             QStringLiteral(" Punkten");
     }
     QString l;
-    if (z.grundtyp == 0) {
+    if (z.grundtyp == Grundtyp::MultipleChoice) {
         const QStringList p = merker.split(QLatin1Char(';'));
         for (int i = 0; i < 5; ++i) {
             if (plan.mc[static_cast<std::size_t>(i)].sichtbar) {

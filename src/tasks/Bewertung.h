@@ -8,12 +8,12 @@
 #include <QStringList>
 #include <array>
 
+#include "tasks/Antwortboxen.h"
 #include "tasks/Anzeigeplan.h"
 #include "tasks/Aufgabenzeile.h"
 
 class Formelcompclass;
 struct Grunddaten;
-struct Antwortboxen;
 
 struct Bewertungszeilen {
     std::array<int, 5> i_zeilenwertung{};
@@ -30,10 +30,11 @@ Bewertungszeilen f_zeilenLernen(const Aufgabenzeile& z, const Antwortboxen& b);
 // The rows as the exam windows fill them from the row and its (unscrambled) answer marker.
 Bewertungszeilen f_zeilenPruefung(const Aufgabenzeile& z, const QString& merker);
 
-int f_mcpunkte(const Bewertungszeilen& r, int mode, int full);
-int f_kurzantwortpunkte(const Bewertungszeilen& r, int mode, int full);
-int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, int mode, int full);
-int f_formelpunkte(const Bewertungszeilen& r, Formelcompclass& o_formel, int mode, int full);
+int f_mcpunkte(const Bewertungszeilen& r, Punkttyp mode, int full);
+int f_kurzantwortpunkte(const Bewertungszeilen& r, Punkttyp mode, int full);
+int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Punkttyp mode,
+                  int full);
+int f_formelpunkte(const Bewertungszeilen& r, Formelcompclass& o_formel, Punkttyp mode, int full);
 
 bool f_textvergleich(const QString& gegeben, const QString& alternative);
 QString f_phonetik(const QString& text);

@@ -1,13 +1,11 @@
 #include "tasks/Datenbankpruefung.h"
 
-#include "app/AppState.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Verschluesselung.h"
 #include "formula/Formelcompclass.h"
 #include "formula/Zahltext.h"
-#include "learn/Lernregeln.h"
 #include "media/MediaPfad.h"
 #include "tasks/Bewertung.h"
 #include "tasks/Werteingabe.h"
@@ -18,20 +16,20 @@ namespace {
 Aufgabenzeile mitLoesung(Aufgabenzeile z, Antwortboxen& b) {
     for (std::size_t i = 0; i < 5; ++i) {
         switch (z.grundtyp) {
-            case 0:
+            case Grundtyp::MultipleChoice:
                 z.marks[i] = z.wertungen[i] > 0 ? 1 : 0;
                 break;
-            case 1:
+            case Grundtyp::Kurzantwort:
                 b.texte[i] = z.antwort[i].section(QLatin1Char(';'), 0, 0);
                 if (b.texte[i].startsWith(QLatin1String("##"))) {
                     b.texte[i] = b.texte[i].mid(2);
                 }
                 break;
-            case 2:
+            case Grundtyp::Rechnen:
                 b.werte[i] = f_zahlSchreiben(z.ergebnis[i]);
                 b.texte[i] = z.antwort[i];
                 break;
-            case 5:
+            case Grundtyp::Formel:
                 b.texte[i] = z.antwort[i].section(QStringLiteral("//"), 0, 0);
                 break;
             default:
@@ -47,6 +45,14 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
                                Formelcompclass& o_formel) {
     QStringList befunde;
     auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    // A damaged file is reported as such; its tasks would only give follow-up errors.
+    if (const QStringList schaden = db->integritaet(); !schaden.isEmpty()) {
+        befunde << QStringLiteral("Die Datei ist beschädigt: %1").arg(schaden.first());
+        for (qsizetype i = 1; i < schaden.size(); ++i) {
+            befunde << QStringLiteral("  ") + schaden[i];
+        }
+        return befunde;
+    }
 
     QStringList einheiten;
     auto gruppen = db->oeffneRecordset(Schema::kEinheiten, Database::Art::Snapshot);
@@ -80,7 +86,7 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
             }
         }
         bool datenfehler = false;
-        if (z.grundtyp == 0) {
+        if (z.grundtyp == Grundtyp::MultipleChoice) {
             bool richtig = false;
             for (std::size_t i = 0; i < 5; ++i) {
                 richtig = richtig || (!z.antwort[i].isEmpty() && z.wertungen[i] > 0);
@@ -90,7 +96,7 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
                 datenfehler = true;
             }
         }
-        if (z.grundtyp == 2) {
+        if (z.grundtyp == Grundtyp::Rechnen) {
             for (int i = 0; i < 5; ++i) {
                 const std::size_t n = static_cast<std::size_t>(i);
                 if (i > 0 && z.ergebnis[n] == 0.0) {
@@ -113,7 +119,7 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
                 }
             }
         }
-        if (z.grundtyp == 5) {
+        if (z.grundtyp == Grundtyp::Formel) {
             for (int i = 0; i < 5; ++i) {
                 const QString& a = z.antwort[static_cast<std::size_t>(i)];
                 if (a.isEmpty()) {
@@ -134,7 +140,11 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
                 o_formel.f_setzen(false);
             }
         }
-        if (datenfehler || z.grundtyp == 3 || z.grundtyp == 4 || z.grundtyp > 5) {
+        // Free answers, information pages and unknown types have no solution to score.
+        const bool bewertbar = z.grundtyp == Grundtyp::MultipleChoice ||
+                               z.grundtyp == Grundtyp::Kurzantwort ||
+                               z.grundtyp == Grundtyp::Rechnen || z.grundtyp == Grundtyp::Formel;
+        if (datenfehler || !bewertbar) {
             continue;
         }
         Antwortboxen b;

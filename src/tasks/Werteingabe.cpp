@@ -34,8 +34,8 @@ QChar Werteingabe::taste(QChar k) {
         m = QLatin1Char(',');
     } else if (k.isDigit() && k.unicode() < 128) {
         m = k;
-    } else if (ist(k, "+-,Ei") || k == QChar(kGrad)) {
-        m = k;
+    } else if (ist(k, "+-,Ei") || k == QChar(kGrad) || k == QChar(8) || k == QChar(13)) {
+        m = k;  // Backspace and Enter pass too, and count as the last key
     }
     if (m == QLatin1Char(',')) {
         bo_komma = true;

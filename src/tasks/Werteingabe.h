@@ -9,7 +9,7 @@
 class Werteingabe {
 public:
     // A key typed into a value box: the character that goes in, or a null QChar when the key
-    // is cancelled. Enter and Backspace are handled by the window and pass here unchanged.
+    // is cancelled. Backspace (8) and Enter (13) pass unchanged; the window carries them out.
     QChar taste(QChar k);
     // The box lost the focus: completes its text; `fehler` is set when the text is not in the
     // value notation (the box then shows "0").

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -8,8 +11,10 @@
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
+#include "db/Database.h"
 #include "db/Nutzungslog.h"
 #include "db/Verschluesselung.h"
+#include "learn/Formlernen.h"
 #include "ui/Zufall.h"
 
 namespace {
@@ -96,9 +101,9 @@ TEST_F(ElvarisTest, OeffnenLiestListenUndLegtSicherungAn) {
     w->oeffnenBefehl();
     EXPECT_EQ(st.s_datenbank, demo);
     EXPECT_EQ(dialoge.meldungen(), QStringList());
-    EXPECT_EQ(st.stichwortliste.first(), QStringLiteral("ALLE"));
+    EXPECT_EQ(st.listen.stichworte.first(), QStringLiteral("ALLE"));
     EXPECT_EQ(st.grunddaten.s_fach, QStringLiteral("Elektrotechnik (Demo)"));
-    EXPECT_NE(st.themenbaum.knoten("0H"), nullptr);
+    EXPECT_NE(st.themen.baum.knoten("0H"), nullptr);
     EXPECT_EQ(inhalt(arbeit.filePath("sicherung.sss")), demoVorher);
     EXPECT_EQ(logzeilen(), QStringList({"Login: " + demo}));
 
@@ -110,21 +115,104 @@ TEST_F(ElvarisTest, OeffnenLiestListenUndLegtSicherungAn) {
     EXPECT_EQ(st.grunddaten.s_fach, QStringLiteral("Elektrotechnik"));
 }
 
-TEST_F(ElvarisTest, SchlechteDateiAendertNichts) {
+TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
     auto w = starten();
     ASSERT_TRUE(w->datenbankOeffnen(demo));
-    dialoge.gezeigt.clear();
-    const QString text = arbeit.filePath("notiz.ssw");
-    schreiben(text, "Das ist nur ein Text.\r\n");
-    EXPECT_FALSE(w->datenbankOeffnen(text));
-    EXPECT_EQ(dialoge.meldungen(), QStringList({" Fehler beim Aufstellen der Stichwortlisten"}));
-    EXPECT_EQ(inhalt(text), QByteArray("Das ist nur ein Text.\r\n"));
-    EXPECT_EQ(st.s_datenbank, demo);  // the open database stays the current one
+    const QString sicherung = arbeit.filePath("sicherung.sss");
+    const QByteArray guteSicherung = inhalt(sicherung);
+    const QStringList stichworte = st.listen.stichworte;
+    const QByteArray gut = inhalt(demo);
+    ASSERT_GT(gut.size(), 5 * 16384);
 
-    dialoge.gezeigt.clear();
-    EXPECT_FALSE(w->datenbankOeffnen(arbeit.filePath("fehlt.ssw")));
-    EXPECT_EQ(dialoge.meldungen().size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(arbeit.filePath("fehlt.ssw")));
+    QByteArray beschaedigt = gut;
+    for (int i = 0; i < 16384; ++i) {
+        beschaedigt[3 * 16384 + i] = static_cast<char>((i * 7919 + 13) % 251);
+    }
+    QByteArray ohne01;
+    {
+        const QString p = arbeit.filePath("ohne01.tmp");
+        Database::anlegen(p)->ausfuehrenNativ("CREATE TABLE x (a)");
+        ohne01 = inhalt(p);
+        QFile::remove(p);
+    }
+    struct Fall {
+        const char* name;
+        QByteArray daten;  // empty name in `art`: the file is written with these bytes
+        const char* art;   // "datei", "fehlt", "ordner", "lesen", "schreiben"
+        const char* meldung;
+        const char* grund;
+    };
+    const char* stichwortliste = " Fehler beim Aufstellen der Stichwortlisten\n";
+    const Fall faelle[] = {
+        {"leer.ssw", QByteArray(), "datei", stichwortliste, "ist leer (0 Byte)."},
+        {"halb.ssw", gut.left(5 * 16384), "datei", stichwortliste, "ist unvollständig"},
+        {"krumm.ssw", gut.left(100000), "datei", stichwortliste, "ist unvollständig"},
+        {"text.ssw", "Das ist nur ein Text.\r\n", "datei", stichwortliste,
+         "ist keine Elvaris-Datenbank."},
+        {"kaputt.ssw", beschaedigt, "datei", stichwortliste, "ist beschädigt"},
+        {"ohne01.ssw", ohne01, "datei", stichwortliste, "Die Tabelle 01 fehlt in der Datenbank"},
+        {"fehlt.ssw", QByteArray(), "fehlt", stichwortliste, "wurde nicht gefunden."},
+        {"ordner.ssw", QByteArray(), "ordner", stichwortliste, "ist ein Ordner"},
+        {"geheim.ssw", gut, "lesen", stichwortliste, "keine Leseberechtigung"},
+        {"nurlesen.ssw", gut, "schreiben", " Fehler bei der Ermittlung der Grunddaten\n",
+         "keine Schreibberechtigung"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString p = arbeit.filePath(f.name);
+        const QString art = QString::fromLatin1(f.art);
+        if (art == "ordner") {
+            ASSERT_TRUE(QDir(arbeit.path()).mkdir(f.name));
+        } else if (art != "fehlt") {
+            schreiben(p, f.daten);
+        }
+        if (art == "lesen" || art == "schreiben") {
+            if (::geteuid() == 0) {
+                continue;  // permissions do not bind the superuser
+            }
+            QFile::setPermissions(
+                p, art == "lesen" ? QFileDevice::WriteOwner : QFileDevice::ReadOwner);
+        }
+        dialoge.gezeigt.clear();
+        EXPECT_FALSE(w->datenbankOeffnen(p));
+        ASSERT_EQ(dialoge.meldungen().size(), 1);
+        const QString m = dialoge.meldungen().first();
+        // The procedure's own text, then the file and the reason on the second line.
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8(f.meldung))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(p))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.grund))) << m.toStdString();
+        EXPECT_EQ(dialoge.gezeigt.back().titel, QString());
+        // Nothing changed: the previous database is open with its lists, the backup is the
+        // good copy, the bad file is as it was.
+        EXPECT_EQ(st.s_datenbank, demo);
+        EXPECT_EQ(st.listen.stichworte, stichworte);
+        EXPECT_EQ(w->lernfenster()->datenbank(), demo);
+        EXPECT_EQ(inhalt(sicherung), guteSicherung);
+        if (art == "datei") {
+            EXPECT_EQ(inhalt(p), f.daten);
+        }
+        EXPECT_EQ(QFileInfo::exists(p), art != "fehlt");
+        EXPECT_EQ(QFileInfo(p).isDir(), art == "ordner");
+        QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    EXPECT_EQ(inhalt(demo), gut);
+    // No temporary file is left beside the backup.
+    EXPECT_EQ(QDir(arbeit.path()).entryList({".sicherung*"}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+TEST_F(ElvarisTest, SicherungNichtAnlegbar) {
+    auto w = starten();
+    // The backup's place is taken by a folder: the opening fails and says why.
+    ASSERT_TRUE(QDir(arbeit.path()).mkdir("sicherung.sss"));
+    EXPECT_FALSE(w->datenbankOeffnen(demo));
+    ASSERT_EQ(dialoge.meldungen().size(), 3);
+    EXPECT_TRUE(dialoge.meldungen().last().startsWith(
+        "Die Sicherungskopie " + QDir::toNativeSeparators(arbeit.filePath("sicherung.sss")) +
+        " kann nicht angelegt werden.\n"))
+        << dialoge.meldungen().last().toStdString();
+    EXPECT_TRUE(st.s_datenbank.isEmpty());
+    EXPECT_FALSE(w->aktion(elvaris::Menue::Lernen)->isEnabled());
 }
 
 TEST_F(ElvarisTest, BeendenSchreibtLogoutDasSchliessfeldNicht) {

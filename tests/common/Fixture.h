@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "db/Aufgabenquelle.h"
+#include "db/Database.h"
 #include "db/Nutzungslog.h"
 #include "db/Verschluesselung.h"
 
@@ -56,6 +57,15 @@ inline QString bauen(const QTemporaryDir& dir, const QJsonObject& quelle,
     const QString pfad = dir.filePath(name);
     f_datenbankBauen(quelle, pfad);
     return pfad;
+}
+
+// Sets the database type (Stru-4-1 row 19) of a built database.
+inline void datenbanktypSetzen(const QString& pfad, int typ) {
+    auto db = Database::oeffnen(pfad);
+    db->ausfuehrenNativ(QStringLiteral("UPDATE \"Stru-4-1\" SET \"gh%-(((fg\" = '%1' WHERE "
+                                       "rowid = (SELECT rowid FROM \"Stru-4-1\" ORDER BY rowid "
+                                       "LIMIT 1 OFFSET 18)")
+                            .arg(typ));
 }
 
 inline QByteArray inhalt(const QString& pfad) {

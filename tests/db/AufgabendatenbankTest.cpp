@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
+#include <functional>
 
-#include "app/AppState.h"
-#include "common/FakeDialoge.h"
 #include "common/Fixture.h"
 #include "db/Aufgabendatenbank.h"
 #include "db/Database.h"
+#include "db/Fehler.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Verschluesselung.h"
@@ -16,17 +17,17 @@ namespace {
 
 class AufgabendatenbankTest : public ::testing::Test {
 protected:
-    void oeffnen(const QJsonObject& quelle) { st.s_datenbank = bauen(dir, quelle); }
+    void oeffnen(const QJsonObject& quelle) { pfad = bauen(dir, quelle); }
     QStringList schluessel() const {
         QStringList l;
-        for (const Themenknoten* k : st.themenbaum.inReihenfolge()) {
+        for (const Themenknoten* k : themen.baum.inReihenfolge()) {
             l << k->schluessel + QLatin1Char('=') + k->text + QLatin1Char('/') +
                      QString::number(k->bild);
         }
         return l;
     }
     QList<double> id1() const {
-        auto db = Database::oeffnen(st.s_datenbank);
+        auto db = Database::oeffnen(pfad);
         auto rs = db->oeffneRecordset("01", Database::Art::Snapshot);
         QList<double> l;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -36,8 +37,10 @@ protected:
     }
 
     QTemporaryDir dir;
-    AppState st;
-    FakeDialoge dialoge;
+    QString pfad;
+    Themendaten themen;
+    Stichwortlisten listen;
+    Grunddaten g;
     Zufall zufall{42};
 };
 
@@ -45,46 +48,61 @@ protected:
 
 TEST_F(AufgabendatenbankTest, ThemenbaumInBaumreihenfolge) {
     oeffnen(kleineQuelle());
-    ASSERT_TRUE(f_themenbaum(st, dialoge));
+    themen = f_themenbaum(pfad);
     // Main areas come in descending slot order, each inserted right after the root.
     EXPECT_EQ(schluessel(), QStringList({"root=Alle Themen/0", "1H=Wechselstrom/0",
                                          "0H=Gleichstrom/0", "00T=Grundlagen/1", "000U=Strom/1",
                                          "001U=Spannung/1", "01T=Schaltungen/1"}));
-    EXPECT_EQ(st.s_hauptgebiet[2], QStringLiteral("*"));
-    EXPECT_EQ(st.s_einheiten, QStringList({"V=1;mV=1000", "A=1;mA=1000", "K=*0;°C=*273,15", ""}));
-    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(themen.s_hauptgebiet[2], QStringLiteral("*"));
+    EXPECT_EQ(themen.s_einheiten,
+              QStringList({"V=1;mV=1000", "A=1;mA=1000", "K=*0;°C=*273,15", ""}));
 }
 
 TEST_F(AufgabendatenbankTest, LueckenUndFehlerImThemenbaum) {
     oeffnen(kleineQuelle());
-    auto db = Database::oeffnen(st.s_datenbank);
+    auto db = Database::oeffnen(pfad);
     // Only one row left: every other slot is never set and shows as a node without text.
     db->ausfuehrenNativ("DELETE FROM \"stru1-02\" WHERE rowid > 1");
-    ASSERT_TRUE(f_themenbaum(st, dialoge));
-    EXPECT_EQ(st.themenbaum.anzahl(), 1 + 10 + 100 + 1000);
-    EXPECT_EQ(st.themenbaum.knoten("9H")->text, QString());
+    themen = f_themenbaum(pfad);
+    EXPECT_EQ(themen.baum.anzahl(), 1 + 10 + 100 + 1000);
+    EXPECT_EQ(themen.baum.knoten("9H")->text, QString());
 
-    // A used sub area below an unused main area is an error; the nodes so far stay.
+    // A used sub area below an unused main area is an error, as is an index beyond 9; the
+    // message names the procedure first and the reason below it.
     db->ausfuehrenNativ("UPDATE \"stru1-02\" SET \"$t%\" = '" + f_verschluesseln("*") + "'");
-    ASSERT_FALSE(f_themenbaum(st, dialoge));
-    EXPECT_EQ(dialoge.meldungen(), QStringList({"Fehler beim Ermitteln der Themengebiete"}));
-    EXPECT_EQ(dialoge.gezeigt.back().titel, QString());
-    EXPECT_GE(st.themenbaum.anzahl(), 1);
-
+    try {
+        f_themenbaum(pfad);
+        FAIL() << "kein Fehler";
+    } catch (const Fehler& f) {
+        EXPECT_TRUE(f.text().startsWith("Fehler beim Ermitteln der Themengebiete\n"))
+            << f.text().toStdString();
+        EXPECT_TRUE(f.text().contains("0H")) << f.text().toStdString();
+    }
     db->ausfuehrenNativ("UPDATE \"stru1-02\" SET \"&12-8%\" = 10");
-    EXPECT_FALSE(f_themenbaum(st, dialoge));
+    EXPECT_THROW(f_themenbaum(pfad), Fehler);
 }
 
-TEST_F(AufgabendatenbankTest, StichwortlisteSortiertUndID1Erneuert) {
+TEST_F(AufgabendatenbankTest, StichwortlisteSortiert) {
     oeffnen(kleineQuelle());
-    ASSERT_TRUE(f_stichwortlisten(st, zufall, dialoge));
+    listen = f_stichwortlisten(pfad, Datenbanktyp::MitAntwortfeld);
     // Without case: "ohm" and "strom" sort among the capitals; duplicates differing in case
     // appear once.
     QStringList klein;
-    for (const QString& s : st.stichwortliste) {
+    for (const QString& s : listen.stichworte) {
         klein << s.toLower();
     }
     EXPECT_EQ(klein, QStringList({"alle", "ampere", "ärger", "ohm", "spannung", "strom", "zeit"}));
+}
+
+TEST_F(AufgabendatenbankTest, LesenSchreibtNichtsSortschluesselEinmalJeAufruf) {
+    oeffnen(kleineQuelle());
+    const QByteArray vorher = inhalt(pfad);
+    f_datenbankinhalt(pfad, Grunddaten{});
+    EXPECT_EQ(inhalt(pfad), vorher);  // opening only reads a sound file
+
+    // The sort key: whole numbers 5..104 in one statement, drawn from the seeded source.
+    Zufall a(7);
+    f_sortschluesselErneuern(pfad, a);
     const QList<double> ids = id1();
     ASSERT_EQ(ids.size(), 4);
     for (double id : ids) {
@@ -92,39 +110,37 @@ TEST_F(AufgabendatenbankTest, StichwortlisteSortiertUndID1Erneuert) {
         EXPECT_LE(id, 104);
         EXPECT_EQ(id, static_cast<int>(id));
     }
+    Zufall b(7);
+    f_sortschluesselErneuern(pfad, b);
+    EXPECT_EQ(id1(), ids);
 }
 
 TEST_F(AufgabendatenbankTest, TypEinsNimmtStichwort4Auf) {
     oeffnen(kleineQuelle());
-    st.grunddaten.b_datenbanktyp = 1;
-    ASSERT_TRUE(f_stichwortlisten(st, zufall, dialoge));
-    EXPECT_TRUE(st.stichwortliste.contains("Tour A"));
-    EXPECT_TRUE(st.tourliste.isEmpty());
+    listen = f_stichwortlisten(pfad, Datenbanktyp::OhneSelbstbewertung);
+    EXPECT_TRUE(listen.stichworte.contains("Tour A"));
+    EXPECT_TRUE(listen.touren.isEmpty());
 }
 
 TEST_F(AufgabendatenbankTest, TourenBeiTypDreiUndVier) {
     oeffnen(kleineQuelle());
-    st.grunddaten.b_datenbanktyp = 3;
-    ASSERT_TRUE(f_stichwortlisten(st, zufall, dialoge));
-    EXPECT_EQ(st.tourliste, QStringList({"Tour A"}));
-    EXPECT_FALSE(st.stichwortliste.contains("Tour A"));
-    EXPECT_EQ(st.stichwortliste.first(), QStringLiteral("ALLE"));
+    listen = f_stichwortlisten(pfad, Datenbanktyp::Touren);
+    EXPECT_EQ(listen.touren, QStringList({"Tour A"}));
+    EXPECT_FALSE(listen.stichworte.contains("Tour A"));
+    EXPECT_EQ(listen.stichworte.first(), QStringLiteral("ALLE"));
 
-    // Without any tour the procedure stops early: blank first entry, ID1 untouched.
-    auto db = Database::oeffnen(st.s_datenbank);
-    db->ausfuehrenNativ("UPDATE \"01\" SET Stichwort4 = '', ID1 = 0");
-    st.grunddaten.b_datenbanktyp = 4;
-    ASSERT_TRUE(f_stichwortlisten(st, zufall, dialoge));
-    EXPECT_EQ(st.stichwortliste.first(), QStringLiteral(" "));
-    EXPECT_TRUE(st.tourliste.isEmpty());
-    EXPECT_EQ(id1(), QList<double>({0, 0, 0, 0}));
+    // Without any tour the procedure stops early: blank first entry.
+    auto db = Database::oeffnen(pfad);
+    db->ausfuehrenNativ("UPDATE \"01\" SET Stichwort4 = ''");
+    listen = f_stichwortlisten(pfad, Datenbanktyp::Touren4);
+    EXPECT_EQ(listen.stichworte.first(), QStringLiteral(" "));
+    EXPECT_TRUE(listen.touren.isEmpty());
 }
 
 TEST_F(AufgabendatenbankTest, GrunddatenLesen) {
     oeffnen(kleineQuelle());
-    st.grunddaten.s_pfadton = QStringLiteral("/start/wave/");
-    ASSERT_TRUE(f_grunddatenlesen(st, dialoge));
-    const Grunddaten& g = st.grunddaten;
+    g.s_pfadton = QStringLiteral("/start/wave/");
+    f_grunddatenlesen(pfad, g);
     EXPECT_EQ(g.s_fach, QStringLiteral("Elektrotechnik"));
     EXPECT_EQ(g.i_notengrenze, (std::array<int, 6>{90, 80, 70, 60, 50, 40}));
     EXPECT_EQ(g.i_notengrenze2, Grunddaten::kNotenVorgabe);  // empty rows give the defaults
@@ -132,7 +148,7 @@ TEST_F(AufgabendatenbankTest, GrunddatenLesen) {
     EXPECT_EQ(g.s_pfadton, QStringLiteral("/start/wave/"));  // empty keeps the start-up value
     EXPECT_EQ(g.s_kennung2, QStringLiteral("AB"));
     EXPECT_EQ(g.s_passwort, QStringLiteral("eim1"));
-    EXPECT_EQ(g.b_datenbanktyp, 0);
+    EXPECT_EQ(g.b_datenbanktyp, Datenbanktyp::MitAntwortfeld);
     EXPECT_EQ(g.b_letztenote, 6);
     EXPECT_EQ(g.s_hilfedatei, QStringLiteral("hilfe\\hilfe_1.htm"));
     EXPECT_EQ(g.s_formelsammlung, QStringLiteral("Formelsammlung\\Et_tu_1_.htm"));
@@ -144,35 +160,34 @@ TEST_F(AufgabendatenbankTest, KurzerZugangUndFehlendeZeilen) {
     QJsonObject q = kleineQuelle();
     q.insert("zugang", "ABCDE");
     oeffnen(q);
-    auto db = Database::oeffnen(st.s_datenbank);
+    auto db = Database::oeffnen(pfad);
     // A short basic-data table with a broken threshold: padded, the broken step skipped.
     db->ausfuehrenNativ("DELETE FROM \"stru-01\" WHERE rowid > 5");
     db->ausfuehrenNativ("UPDATE \"stru-01\" SET \"%%&12\" = '" + f_verschluesseln("abc") +
                         "' WHERE rowid = 3");
-    st.grunddaten.i_notengrenze[1] = 77;
-    ASSERT_TRUE(f_grunddatenlesen(st, dialoge));
+    g.i_notengrenze[1] = 77;
+    f_grunddatenlesen(pfad, g);
     EXPECT_EQ(db->oeffneRecordset("stru-01", Database::Art::Snapshot)->recordCount(), 33);
-    EXPECT_EQ(st.grunddaten.i_notengrenze[1], 77);
-    EXPECT_EQ(st.grunddaten.i_notengrenze[2], 70);
-    EXPECT_EQ(st.grunddaten.s_passwort, QStringLiteral("tolk"));
-    EXPECT_EQ(st.grunddaten.s_kennung2, QStringLiteral("AB"));
+    EXPECT_EQ(g.i_notengrenze[1], 77);
+    EXPECT_EQ(g.i_notengrenze[2], 70);
+    EXPECT_EQ(g.s_passwort, QStringLiteral("tolk"));
+    EXPECT_EQ(g.s_kennung2, QStringLiteral("AB"));
 }
 
 TEST_F(AufgabendatenbankTest, GrunddatenSchreibenUndWiederLesen) {
     oeffnen(kleineQuelle());
-    ASSERT_TRUE(f_grunddatenlesen(st, dialoge));
-    st.grunddaten.s_name = QStringLiteral("Müller");
-    st.grunddaten.i_notengrenze[0] = 93;
-    st.grunddaten.s_cdbilder = QStringLiteral("/media/cd/Bilder/");
-    f_grunddatenschreiben(st);
+    f_grunddatenlesen(pfad, g);
+    g.s_name = QStringLiteral("Müller");
+    g.i_notengrenze[0] = 93;
+    g.s_cdbilder = QStringLiteral("/media/cd/Bilder/");
+    f_grunddatenschreiben(pfad, g);
 
-    AppState neu;
-    neu.s_datenbank = st.s_datenbank;
-    ASSERT_TRUE(f_grunddatenlesen(neu, dialoge));
-    EXPECT_EQ(neu.grunddaten.s_name, QStringLiteral("Müller"));
-    EXPECT_EQ(neu.grunddaten.i_notengrenze[0], 93);
-    EXPECT_TRUE(neu.grunddaten.s_cdbilder.isEmpty());  // written only, never read back
-    auto db = Database::oeffnen(st.s_datenbank);
+    Grunddaten neu;
+    f_grunddatenlesen(pfad, neu);
+    EXPECT_EQ(neu.s_name, QStringLiteral("Müller"));
+    EXPECT_EQ(neu.i_notengrenze[0], 93);
+    EXPECT_TRUE(neu.s_cdbilder.isEmpty());  // written only, never read back
+    auto db = Database::oeffnen(pfad);
     auto rs = db->oeffneRecordset("stru-01", Database::Art::Snapshot);
     rs->moveTo(16);
     EXPECT_EQ(f_entschluesseln(rs->text(Schema::kGrunddatenfeld)),
@@ -184,12 +199,38 @@ TEST_F(AufgabendatenbankTest, GrunddatenSchreibenUndWiederLesen) {
 TEST_F(AufgabendatenbankTest, SchlechteDateiMeldetUndSchreibtNichts) {
     const QString p = dir.filePath("kaputt.ssw");
     schreiben(p, "kein SQLite\n");
-    st.s_datenbank = p;
-    EXPECT_FALSE(f_stichwortlisten(st, zufall, dialoge));
-    EXPECT_FALSE(f_themenbaum(st, dialoge));
-    EXPECT_FALSE(f_grunddatenlesen(st, dialoge));
-    EXPECT_EQ(dialoge.meldungen(), QStringList({" Fehler beim Aufstellen der Stichwortlisten",
-                                                "Fehler beim Ermitteln der Themengebiete",
-                                                " Fehler bei der Ermittlung der Grunddaten"}));
+    const auto meldung = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Fehler& e) {
+            return e.text();
+        }
+        return QStringLiteral("kein Fehler");
+    };
+    // Each procedure's own text, then the reason naming the file.
+    const QString grund =
+        "\nDie Datei " + QDir::toNativeSeparators(p) + " ist keine Elvaris-Datenbank.";
+    EXPECT_EQ(meldung([&] { f_stichwortlisten(p, Datenbanktyp::MitAntwortfeld); }),
+              " Fehler beim Aufstellen der Stichwortlisten" + grund);
+    EXPECT_EQ(meldung([&] { f_themenbaum(p); }), "Fehler beim Ermitteln der Themengebiete" + grund);
+    EXPECT_EQ(meldung([&] { f_grunddatenlesen(p, g); }),
+              " Fehler bei der Ermittlung der Grunddaten" + grund);
     EXPECT_EQ(inhalt(p), QByteArray("kein SQLite\n"));
+}
+
+TEST_F(AufgabendatenbankTest, InhaltFolgtDemTypDerNeuenDatei) {
+    // A type-3 database read after a type-1 one: its tours come from its own type, not from
+    // the type the previous database left behind.
+    QJsonObject q = kleineQuelle();
+    q.insert("datenbanktyp", 3);
+    oeffnen(q);
+    Grunddaten vorher;
+    vorher.b_datenbanktyp = Datenbanktyp::OhneSelbstbewertung;
+    vorher.s_pfadton = QStringLiteral("/start/wave/");
+    const Datenbankinhalt d = f_datenbankinhalt(pfad, vorher);
+    EXPECT_EQ(d.grunddaten.b_datenbanktyp, Datenbanktyp::Touren);
+    EXPECT_EQ(d.listen.touren, QStringList({"Tour A"}));
+    EXPECT_FALSE(d.listen.stichworte.contains("Tour A"));
+    EXPECT_EQ(d.grunddaten.s_pfadton, QStringLiteral("/start/wave/"));
+    EXPECT_EQ(d.themen.baum.knoten("0H")->text, QStringLiteral("Gleichstrom"));
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -163,21 +164,36 @@ TEST_F(DatabaseTest, SchlechteDateienBleibenUnberuehrt) {
 
     const QByteArray jet =
         QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'x');
-    const std::pair<const char*, QByteArray> faelle[] = {
-        {"text.ssw", "Das ist keine Datenbank\r\n"},
-        {"leer.ssw", QByteArray()},
-        {"jet.ssw", jet},
+    const struct {
+        const char* name;
+        QByteArray daten;
+        const char* grund;
+    } faelle[] = {
+        {"text.ssw", "Das ist keine Datenbank\r\n", "ist keine Elvaris-Datenbank."},
+        {"leer.ssw", QByteArray(), "ist leer (0 Byte)."},
+        {"jet.ssw", jet, "ist keine Elvaris-Datenbank."},
+        {"kopf.ssw", QByteArray("SQLite format 3\0", 16), "ist unvollständig (abgeschnitten)."},
     };
-    for (const auto& [name, daten] : faelle) {
-        const QString p = dir.filePath(name);
-        schreiben(p, daten);
-        try {
-            Database::oeffnen(p);
-            ADD_FAILURE() << name;
-        } catch (const Fehler& f) {
-            EXPECT_TRUE(f.text().contains("keine Elvaris-Datenbank")) << f.text().toStdString();
+    for (const auto& f : faelle) {
+        const QString p = dir.filePath(f.name);
+        schreiben(p, f.daten);
+        for (auto modus : {Database::Modus::Schreiben, Database::Modus::NurLesen}) {
+            try {
+                Database::oeffnen(p, Database::Zugriff::Gemeinsam, modus);
+                ADD_FAILURE() << f.name;
+            } catch (const Fehler& e) {
+                EXPECT_EQ(e.text(), "Die Datei " + QDir::toNativeSeparators(p) + " " +
+                                        QString::fromUtf8(f.grund));
+            }
         }
-        EXPECT_EQ(inhalt(p), daten) << name;
+        EXPECT_EQ(inhalt(p), f.daten) << f.name;
+    }
+    try {
+        Database::oeffnen(dir.path());
+        ADD_FAILURE();
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.text(), QDir::toNativeSeparators(dir.path()) +
+                                " ist ein Ordner und keine Datenbankdatei.");
     }
 
     const QString ohne01 = dir.filePath("ohne01.ssw");
@@ -206,4 +222,48 @@ TEST_F(DatabaseTest, NurLesenVerweigertSchreiben) {
     } catch (const Fehler& f) {
         EXPECT_TRUE(f.text().contains("schreibgeschützt")) << f.text().toStdString();
     }
+}
+
+TEST(Datenbankdatei, AbsturzMitJournalWirdBeimLesenAufgeraeumt) {
+    // A transaction cut off by a crash: the database file and its hot journal, copied while a
+    // writer had spilled its changes into the file. A reading connection recovers it.
+    QTemporaryDir dir;
+    const QString quelle = dir.filePath("quelle.ssw");
+    {
+        auto d = Database::anlegen(quelle);
+        d->ausfuehrenNativ("CREATE TABLE t (a INTEGER, b TEXT)");
+        d->ausfuehrenNativ("INSERT INTO t VALUES (1, 'alt')");
+    }
+    const QString absturz = dir.filePath("absturz.ssw");
+    {
+        auto d = Database::oeffnen(quelle);
+        d->ausfuehrenNativ("PRAGMA cache_size = 1");
+        d->beginnen();
+        d->ausfuehrenNativ(
+            "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+            "INSERT INTO t SELECT i, printf('%.2000c', 'x') FROM n");
+        d->ausfuehrenNativ("UPDATE t SET b = 'neu' WHERE a = 1");
+        ASSERT_TRUE(QFileInfo::exists(quelle + "-journal"));
+        ASSERT_TRUE(QFile::copy(quelle, absturz));
+        ASSERT_TRUE(QFile::copy(quelle + "-journal", absturz + "-journal"));
+        d->verwerfen();
+    }
+    {
+        // Plain SQLite cannot read it without writing: the journal is hot.
+        sqlite3* roh = nullptr;
+        ASSERT_EQ(
+            sqlite3_open_v2(absturz.toUtf8().constData(), &roh, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+        sqlite3_extended_result_codes(roh, 1);
+        EXPECT_EQ(sqlite3_exec(roh, "SELECT count(*) FROM t", nullptr, nullptr, nullptr),
+                  SQLITE_READONLY_ROLLBACK);
+        sqlite3_close(roh);
+    }
+    auto lesend =
+        Database::oeffnen(absturz, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    auto rs = lesend->oeffneRecordset("SELECT * FROM t", Database::Art::Snapshot);
+    EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->text("b"), QStringLiteral("alt"));
+    EXPECT_FALSE(QFileInfo::exists(absturz + "-journal"));
+    EXPECT_TRUE(lesend->integritaet().isEmpty());
 }

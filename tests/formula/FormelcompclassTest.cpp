@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+
+#include <cmath>
 
 #include "formula/Formelcompclass.h"
 #include "formula/Zahltext.h"
@@ -56,12 +59,17 @@ TEST(Zahltext, SchreibenMitKommaUndExponent) {
                            {1.0 / 3.0, "0,333333333333333"},
                            {2.0 / 3.0, "0,666666666666667"},
                            {9.9999999999999999, "10"},
-                           {-1.5e100, "-1,5E+100"}};
+                           {-1.5e100, "-1,5E+100"},
+                           // At the edge of the range the text still reads back as a number.
+                           {std::numeric_limits<double>::max(), "1,7976931348623157E+308"},
+                           {-std::numeric_limits<double>::max(), "-1,7976931348623157E+308"},
+                           {1.7976931348623e308, "1,7976931348623E+308"}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(f_zahlSchreiben(f.wert), QString::fromUtf8(f.text)) << f.wert;
         // What the writer writes, the reader reads back.
-        EXPECT_NEAR(f_zahlLesen(f_zahlSchreiben(f.wert).replace(',', '.')), f.wert,
-                    std::abs(f.wert) * 1e-14);
+        const double zurueck = f_zahlLesen(f_zahlSchreiben(f.wert).replace(',', '.'));
+        EXPECT_TRUE(std::isfinite(zurueck)) << f.wert;
+        EXPECT_NEAR(zurueck, f.wert, std::abs(f.wert) * 1e-14);
     }
     EXPECT_EQ(f_engineZahl(-1e-5), QStringLiteral("@1E@05"));
 }

@@ -35,11 +35,11 @@ TEST(Auswahl, ThemenInBaumreihenfolge) {
     t.knoten("012U")->bild = 2;
     t.knoten("3H")->bild = 2;
     t.knoten("01T")->bild = 2;
-    // Tree order: root, 0H, 01T, 012U, 3H, 31T.
+    // Tree order: root, 0H, 01T, 012U, 3H, 31T. The topic terms are one group, so the type
+    // terms hold for every topic.
     EXPECT_EQ(f_auswahlsql(t, Auswahlfilter{}, Auswahlmodus{}),
-              "SELECT * FROM 01  where Gebiet1 > 99  OR (Gebiet1 = 0 AND Gebiet2 = 1) OR (Gebiet1 "
-              "= 0 AND "
-              "Gebiet2 = 1 AND Gebiet3 = 2) OR Gebiet1 = 3 AND  " +
+              "SELECT * FROM 01  where (Gebiet1 > 99  OR (Gebiet1 = 0 AND Gebiet2 = 1) OR "
+              "(Gebiet1 = 0 AND Gebiet2 = 1 AND Gebiet3 = 2) OR Gebiet1 = 3) AND  " +
                   kTypen + " ORDER BY webtask");
     // Nothing chosen: the topic clause matches nothing.
     EXPECT_TRUE(f_auswahlsql(baum(), Auswahlfilter{}, Auswahlmodus{})
@@ -67,9 +67,13 @@ TEST(Auswahl, TypenStufenUndZusaetze) {
 TEST(Auswahl, StichwortMitHochkomma) {
     Auswahlmodus m;
     m.bo_modusstichwort = true;
-    m.s_stichwort = "ALLE";
+    // No keyword chosen ("ALLE" in the list) selects every task; a keyword that is literally
+    // "ALLE" selects its own tasks.
     EXPECT_EQ(f_auswahlsql(baum(), Auswahlfilter{}, m),
               "SELECT * FROM 01  where " + kTypen + " ORDER BY webtask");
+    m.s_stichwort = "ALLE";
+    EXPECT_TRUE(f_auswahlsql(baum(), Auswahlfilter{}, m)
+                    .startsWith("SELECT * FROM 01  Where (Stichwort1 = 'ALLE' OR "));
     m.s_stichwort = "Ohm's Gesetz";
     EXPECT_EQ(
         f_auswahlsql(baum(), Auswahlfilter{}, m),

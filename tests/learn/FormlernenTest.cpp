@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,12 +32,15 @@
 
 namespace {
 
-class FormlernenTest : public ::testing::Test {
+// The learning window on the demo database as type 0 (free answers typed and self-assessed)
+// and as type 1 (no answer box, free answers not scored).
+class FormlernenTest : public ::testing::TestWithParam<Datenbanktyp> {
 protected:
     void SetUp() override {
         demo = arbeit.filePath("demo.ssw");
         ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, demo));
         QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
+        datenbanktypSetzen(demo, static_cast<int>(GetParam()));
         QDir(arbeit.path()).mkdir("Bilder");
         for (const QString& b : QDir(ELVARIS_DEMO_BILDER).entryList(QDir::Files)) {
             QFile::copy(QDir(ELVARIS_DEMO_BILDER).filePath(b), arbeit.filePath("Bilder/" + b));
@@ -77,7 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FormlernenTest, StartUndNavigation) {
+TEST_P(FormlernenTest, StartUndNavigation) {
     EXPECT_TRUE(lernen->isVisible());
     EXPECT_EQ(st.i_aufgabenzahl, 36);
     EXPECT_EQ(aktuell(), QStringLiteral("BE-01"));
@@ -103,7 +108,7 @@ TEST_F(FormlernenTest, StartUndNavigation) {
     EXPECT_EQ(lernen->sitzung().aktuell().antwortmerker, QStringLiteral("0;0;0;0;0;"));
 }
 
-TEST_F(FormlernenTest, AuswahlImSelektor) {
+TEST_P(FormlernenTest, AuswahlImSelektor) {
     klick(lernen->navigationsknopf(3));
     lernen->selectZeigen();
     EXPECT_TRUE(lernen->selektor()->isVisible());
@@ -122,7 +127,7 @@ TEST_F(FormlernenTest, AuswahlImSelektor) {
     EXPECT_FALSE(lernen->selektor()->isVisible());
     EXPECT_EQ(st.i_aufgabenzahl, 20);
     EXPECT_TRUE(aktuell().startsWith("GS-"));
-    EXPECT_TRUE(st.s_auswahlsql.contains(" OR Gebiet1 = 0 AND  "));
+    EXPECT_TRUE(st.s_auswahlsql.contains(" where (Gebiet1 > 99  OR Gebiet1 = 0) AND  "));
 
     // Only multiple choice of it.
     lernen->selectZeigen();
@@ -132,7 +137,7 @@ TEST_F(FormlernenTest, AuswahlImSelektor) {
     }
     lernen->auswahlOk();
     EXPECT_EQ(st.i_aufgabenzahl, 4);
-    EXPECT_EQ(lernen->sitzung().aktuell().grundtyp, 0);
+    EXPECT_EQ(lernen->sitzung().aktuell().grundtyp, Grundtyp::MultipleChoice);
 
     // A keyword with one task: all navigation disabled.
     lernen->selectZeigen();
@@ -147,7 +152,7 @@ TEST_F(FormlernenTest, AuswahlImSelektor) {
     EXPECT_EQ(knoepfe(), (std::array<bool, 5>{false, false, false, false, false}));
 }
 
-TEST_F(FormlernenTest, GeheZuZoomPunkteUndBild) {
+TEST_P(FormlernenTest, GeheZuZoomPunkteUndBild) {
     dialoge.antwortenEingabe = {QStringLiteral("GS-02"), QStringLiteral("ZZZ")};
     lernen->geheZu();
     EXPECT_EQ(aktuell(), QStringLiteral("GS-02"));
@@ -179,7 +184,7 @@ TEST_F(FormlernenTest, GeheZuZoomPunkteUndBild) {
     EXPECT_FALSE(lernen->menue("menusterndreieck")->isEnabled());
 }
 
-TEST_F(FormlernenTest, TypenWerdenAngezeigt) {
+TEST_P(FormlernenTest, TypenWerdenAngezeigt) {
     dialoge.antwortenEingabe = {QStringLiteral("GS-12"), QStringLiteral("GS-30"),
                                 QStringLiteral("GS-00")};
     lernen->geheZu();
@@ -198,12 +203,12 @@ TEST_F(FormlernenTest, TypenWerdenAngezeigt) {
     EXPECT_TRUE(lernen->ansicht()->frage()->toPlainText().startsWith("Das Ohmsche Gesetz"));
 }
 
-TEST_F(FormlernenTest, SchliessenSchreibtErgebnis) {
+TEST_P(FormlernenTest, SchliessenSchreibtErgebnis) {
     lernen->close();
     EXPECT_EQ(logzeilen().last(), QStringLiteral("Logout LernenGesamtpunktzahl: 0 , Note: "));
 }
 
-TEST_F(FormlernenTest, AuswertungAllerTypen) {
+TEST_P(FormlernenTest, AuswertungAllerTypen) {
     const QChar cr(13);
     // Multiple choice GS-01: "Ohm" is the only right answer (weights -1, 2, -1, -1).
     dialoge.antwortenEingabe = {QStringLiteral("GS-01"), QStringLiteral("GS-12"),
@@ -254,18 +259,31 @@ TEST_F(FormlernenTest, AuswertungAllerTypen) {
     EXPECT_TRUE(lernen->loesung()->text().startsWith("Sie haben diese Aufgabe vollständig gelöst"));
     EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 7"));
 
-    // Free answer GS-20, self-assessed right.
+    // Free answer GS-20: typed and self-assessed in a type-0 database; a type-1 database has no
+    // answer box and does not score free answers.
     lernen->geheZu();
-    lernen->ansicht()->freieAntwort()->setPlainText("Strom gleich, Spannungen addieren sich");
-    dialoge.antwortenFrage = {true};
     dialoge.gezeigt.clear();
-    lernen->auswerten();
-    ASSERT_FALSE(dialoge.gezeigt.empty());
-    EXPECT_EQ(dialoge.gezeigt.back().text,
-              QStringLiteral("Ist Ihre Antwort richtig? \nDann bekommen Sie 4 Punkte"));
-    EXPECT_TRUE(
-        lernen->ansicht()->freieAntwort()->toPlainText().contains("Die richtige Antwort lautet:"));
-    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 11"));
+    if (GetParam() == Datenbanktyp::MitAntwortfeld) {
+        ASSERT_TRUE(lernen->ansicht()->freieAntwort()->isVisible());
+        EXPECT_EQ(lernen->ansicht()->frage()->height(), 152);
+        lernen->ansicht()->freieAntwort()->clear();
+        QTest::keyClicks(lernen->ansicht()->freieAntwort(), "Strom gleich, Spannungen addieren");
+        dialoge.antwortenFrage = {true};
+        klick(lernen->auswertungsknopf());
+        ASSERT_FALSE(dialoge.gezeigt.empty());
+        EXPECT_EQ(dialoge.gezeigt.back().text,
+                  QStringLiteral("Ist Ihre Antwort richtig? \nDann bekommen Sie 4 Punkte"));
+        EXPECT_TRUE(lernen->ansicht()->freieAntwort()->toPlainText().contains(
+            "Die richtige Antwort lautet:"));
+        EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 11"));
+    } else {
+        EXPECT_FALSE(lernen->ansicht()->freieAntwort()->isVisible());
+        EXPECT_EQ(lernen->ansicht()->frage()->height(), 390);
+        ASSERT_TRUE(lernen->auswertungsknopf()->isEnabled());
+        klick(lernen->auswertungsknopf());
+        EXPECT_TRUE(dialoge.gezeigt.empty());
+        EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 7"));
+    }
 
     // Short answer GS-05 wrong: 0 points, counters written.
     lernen->geheZu();
@@ -281,7 +299,7 @@ TEST_F(FormlernenTest, AuswertungAllerTypen) {
     Q_UNUSED(cr);
 }
 
-TEST_F(FormlernenTest, RechnerRechnetUndGibtZurueck) {
+TEST_P(FormlernenTest, RechnerRechnetUndGibtZurueck) {
     dialoge.antwortenEingabe = {QStringLiteral("GS-12")};
     lernen->geheZu();
     lernen->rechnerZeigen(true, 1);
@@ -308,7 +326,7 @@ TEST_F(FormlernenTest, RechnerRechnetUndGibtZurueck) {
     EXPECT_EQ(lernen->ansicht()->textBox(1)->text(), QStringLiteral("mA"));
 }
 
-TEST_F(FormlernenTest, EingabefelderFiltern) {
+TEST_P(FormlernenTest, EingabefelderFiltern) {
     dialoge.antwortenEingabe = {QStringLiteral("GS-12")};
     lernen->geheZu();
     QLineEdit* wert = lernen->ansicht()->wertBox(0);
@@ -332,7 +350,7 @@ TEST_F(FormlernenTest, EingabefelderFiltern) {
     EXPECT_TRUE(lernen->isEnabled());
 }
 
-TEST_F(FormlernenTest, WiederkehrenderFokusIstKeineAktivierung) {
+TEST_P(FormlernenTest, WiederkehrenderFokusIstKeineAktivierung) {
     QTreeWidgetItem* gs = knoten(QStringLiteral("Gleichstromtechnik"));
     ASSERT_NE(gs, nullptr);
     lernen->knotenGeklickt(gs);
@@ -341,11 +359,197 @@ TEST_F(FormlernenTest, WiederkehrenderFokusIstKeineAktivierung) {
     emit mdi->subWindowActivated(nullptr);
     emit mdi->subWindowActivated(mdi->subWindowList().first());
     EXPECT_EQ(logzeilen().count("Login Lernen"), 1);
-    EXPECT_EQ(st.themenbaum.knoten("0H")->bild, 2);
-    // Closed with "&Beenden" and shown again with "&Lernen": a new activation.
-    lernen->menue("menubeenden")->trigger();
-    EXPECT_FALSE(lernen->isVisible());
-    EXPECT_FALSE(haupt->mdi()->subWindowList().first()->isVisible());
-    haupt->lernenBefehl();
-    EXPECT_EQ(logzeilen().count("Login Lernen"), 2);
+    EXPECT_EQ(st.themen.baum.knoten("0H")->bild, 2);
 }
+
+TEST_P(FormlernenTest, SchliessenBeendetDenLauf) {
+    // A run with points, then "&Beenden": the run ends and is logged.
+    dialoge.antwortenEingabe = {QStringLiteral("GS-05")};
+    lernen->geheZu();
+    QTest::keyClicks(lernen->ansicht()->textBox(0), "Volt");
+    klick(lernen->auswertungsknopf());
+    ASSERT_NE(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 0"));
+    lernen->menue("menubeenden")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(haupt->lernfenster(), nullptr);
+    EXPECT_TRUE(logzeilen().last().startsWith("Logout LernenGesamtpunktzahl: "));
+    EXPECT_TRUE(haupt->mdi()->subWindowList().isEmpty());
+
+    // "&Lernen" starts a fresh run: totals 0, the first task, a new login.
+    haupt->lernenBefehl();
+    lernen = haupt->lernfenster();
+    ASSERT_NE(lernen, nullptr);
+    EXPECT_TRUE(lernen->isVisible());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 0"));
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-01"));
+    EXPECT_FALSE(lernen->sitzung().aktuell().mark);
+    EXPECT_EQ(logzeilen().count("Login Lernen"), 2);
+
+    // Another database opened from the main window: the learning run moves there.
+    const QString klein = bauen(arbeit, kleineQuelle(), "klein.ssw");
+    ASSERT_TRUE(haupt->datenbankOeffnen(klein));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    haupt->lernenBefehl();
+    lernen = haupt->lernfenster();
+    ASSERT_NE(lernen, nullptr);
+    EXPECT_EQ(lernen->datenbank(), klein);
+    EXPECT_EQ(aktuell(), QStringLiteral("A4"));  // webtask order of the small database
+    EXPECT_EQ(haupt->mdi()->subWindowList().size(), 1);
+}
+
+TEST_P(FormlernenTest, OeffnenImLernfenster) {
+    // An evaluated task: "Tip" and the evaluation panel are shown.
+    klick(lernen->navigationsknopf(3));
+    klick(lernen->auswertungsknopf());
+    ASSERT_TRUE(lernen->loesung()->isVisible());
+    ASSERT_TRUE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+
+    // A file that fails to open: the database, its tasks and the lists stay.
+    const QString kaputt = arbeit.filePath("kaputt.ssw");
+    schreiben(kaputt, QByteArray(4096, 'x'));
+    const QStringList stichworte = st.listen.stichworte;
+    dialoge.antwortenDatei = {kaputt};
+    dialoge.gezeigt.clear();
+    lernen->menue("menuoeffnen")->trigger();
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen().first().startsWith(
+        " Fehler beim Aufstellen der Stichwortlisten\nDie Datei "));
+    EXPECT_EQ(st.s_datenbank, demo);
+    EXPECT_EQ(lernen->datenbank(), demo);
+    EXPECT_EQ(st.listen.stichworte, stichworte);
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-02"));
+
+    // Another database: a new run with "Tip" and the panel hidden, "Auswertung" enabled.
+    const QString klein = bauen(arbeit, kleineQuelle(), "klein.ssw");
+    dialoge.antwortenDatei = {klein};
+    dialoge.gezeigt.clear();
+    lernen->menue("menuoeffnen")->trigger();
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    EXPECT_EQ(st.s_datenbank, klein);
+    EXPECT_EQ(lernen->datenbank(), klein);
+    EXPECT_EQ(st.grunddaten.s_fach, QStringLiteral("Elektrotechnik"));
+    EXPECT_FALSE(lernen->loesung()->isVisible());
+    EXPECT_FALSE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    EXPECT_TRUE(lernen->auswertungsknopf()->isEnabled());
+    EXPECT_EQ(aktuell(), QStringLiteral("A4"));
+    EXPECT_TRUE(QFileInfo::exists(arbeit.filePath("sicherung.sss")));
+}
+
+TEST_P(FormlernenTest, AuswertungEinmalUndNachAuswahl) {
+    // Free answer GS-20 evaluated, then left and shown again: not a second time.
+    dialoge.antwortenEingabe = {QStringLiteral("GS-20")};
+    dialoge.antwortenFrage = {true, true};
+    lernen->geheZu();
+    ASSERT_TRUE(lernen->auswertungsknopf()->isEnabled());
+    klick(lernen->auswertungsknopf());
+    const QString gesamt = lernen->gesamtLabel()->text();
+    klick(lernen->navigationsknopf(3));
+    klick(lernen->navigationsknopf(1));
+    EXPECT_EQ(aktuell(), QStringLiteral("GS-20"));
+    EXPECT_FALSE(lernen->auswertungsknopf()->isEnabled());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), gesamt);
+
+    // After "OK" of the selector an unevaluated task can be evaluated at once, also when the
+    // selection holds one task only.
+    lernen->selectZeigen();
+    lernen->modusStichwort();
+    const auto treffer = lernen->stichworte()->findItems("Farbcode", Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1);
+    emit lernen->stichworte()->itemClicked(treffer.first());
+    lernen->auswahlOk();
+    ASSERT_EQ(st.i_aufgabenzahl, 1);
+    EXPECT_TRUE(lernen->auswertungsknopf()->isEnabled());
+}
+
+TEST_P(FormlernenTest, ZweiThemenNurMultipleChoice) {
+    // Two main areas with only "Multiple Choice" ticked: the type term holds for both.
+    lernen->selectZeigen();
+    lernen->knotenGeklickt(knoten(QStringLiteral("Bauelemente")));
+    lernen->knotenGeklickt(knoten(QStringLiteral("Messtechnik")));
+    lernen->haken(0)->click();
+    for (int i : {2, 3, 4, 5}) {
+        lernen->haken(i)->click();
+    }
+    lernen->auswahlOk();
+    ASSERT_EQ(st.i_aufgabenzahl, 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(lernen->sitzung().aktuell().grundtyp, Grundtyp::MultipleChoice) << i;
+        klick(lernen->navigationsknopf(3));
+    }
+}
+
+TEST_P(FormlernenTest, GeheZuSetztNavigation) {
+    dialoge.antwortenEingabe = {QStringLiteral("GS-10"), QStringLiteral("BE-01"),
+                                QStringLiteral("WS-30")};
+    lernen->geheZu();
+    EXPECT_EQ(knoepfe(), (std::array<bool, 5>{true, true, true, true, true}));
+    lernen->geheZu();
+    EXPECT_EQ(knoepfe(), (std::array<bool, 5>{false, false, true, true, true}));
+    lernen->geheZu();
+    EXPECT_EQ(knoepfe(), (std::array<bool, 5>{true, true, true, false, false}));
+}
+
+TEST_P(FormlernenTest, ZoomBehaeltEingaben) {
+    QApplication::setActiveWindow(haupt.get());
+    dialoge.antwortenEingabe = {QStringLiteral("GS-12"), QStringLiteral("GS-01")};
+    lernen->geheZu();
+    QLineEdit* wert = lernen->ansicht()->wertBox(0);
+    wert->setFocus();
+    wert->clear();
+    QTest::keyClicks(wert, "650");
+    QTest::keyClicks(lernen->ansicht()->textBox(0), "Ohm");
+    lernen->menue("menu150")->trigger();
+    EXPECT_EQ(lernen->ansicht()->wertBox(0)->text(), QStringLiteral("650"));
+    EXPECT_EQ(lernen->ansicht()->textBox(0)->text(), QStringLiteral("Ohm"));
+
+    // A tick of a multiple-choice answer stays too.
+    lernen->geheZu();
+    QTest::mouseClick(lernen->ansicht()->mcBox(1)->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(lernen->ansicht()->mcMarkiert(1));
+    lernen->menue("menu200")->trigger();
+    EXPECT_TRUE(lernen->ansicht()->mcMarkiert(1));
+    EXPECT_FALSE(lernen->ansicht()->mcMarkiert(0));
+}
+
+TEST_P(FormlernenTest, RuecktasteImWertfeld) {
+    QApplication::setActiveWindow(haupt.get());
+    dialoge.antwortenEingabe = {QStringLiteral("GS-12")};
+    lernen->geheZu();
+    QLineEdit* wert = lernen->ansicht()->wertBox(0);
+    wert->setFocus();
+    wert->clear();
+    QTest::keyClicks(wert, "3+");
+    QTest::keyClick(wert, Qt::Key_Backspace);
+    QTest::keyClicks(wert, "+");
+    EXPECT_EQ(wert->text(), QStringLiteral("3+"));
+}
+
+TEST_P(FormlernenTest, StichwortNamensAlle) {
+    // A keyword that is literally "ALLE" selects its own task, the list's first entry all.
+    QJsonObject q = kleineQuelle();
+    QJsonArray aufgaben = q.value("aufgaben").toArray();
+    QJsonObject a = aufgaben[0].toObject();
+    a.insert("Stichwort3", "ALLE");
+    aufgaben[0] = a;
+    q.insert("aufgaben", aufgaben);
+    ASSERT_TRUE(haupt->datenbankOeffnen(bauen(arbeit, q, "alle.ssw")));
+    haupt->lernenBefehl();
+    lernen = haupt->lernfenster();
+    lernen->selectZeigen();
+    lernen->modusStichwort();
+    ASSERT_EQ(lernen->stichworte()->item(0)->text(), QStringLiteral("ALLE"));
+    const auto treffer = lernen->stichworte()->findItems("ALLE", Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 2);
+    emit lernen->stichworte()->itemClicked(treffer.last());
+    lernen->auswahlOk();
+    EXPECT_EQ(st.i_aufgabenzahl, 1);
+    EXPECT_EQ(aktuell(), QStringLiteral("A1"));
+    lernen->selectZeigen();
+    emit lernen->stichworte()->itemClicked(lernen->stichworte()->item(0));
+    lernen->auswahlOk();
+    EXPECT_EQ(st.i_aufgabenzahl, 4);  // every task
+}
+
+INSTANTIATE_TEST_SUITE_P(Typ, FormlernenTest,
+                         ::testing::Values(Datenbanktyp::MitAntwortfeld,
+                                           Datenbanktyp::OhneSelbstbewertung));

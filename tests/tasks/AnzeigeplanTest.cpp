@@ -10,7 +10,7 @@ namespace {
 
 Aufgabenzeile zeile(int typ) {
     Aufgabenzeile z;
-    z.grundtyp = typ;
+    z.grundtyp = static_cast<Grundtyp>(typ);
     return z;
 }
 
@@ -21,11 +21,12 @@ TEST(Anzeigeplan, MultipleChoicePacktUndMischt) {
     z.antwort = {"a", "", "c", "d", ""};
     z.wertungen = {1, 0, -1, 2, 0};
     Anzeigeflags flags;
+    Datenbanktyp typ = Datenbanktyp::MitAntwortfeld;
     flags.bo_matheaufgabe = true;
     Zufall zufall(3);
     std::set<std::vector<int>> ordnungen;
     for (int n = 0; n < 50; ++n) {
-        const Anzeigeplan p = f_anzeigeplan(z, Fenster::Lernen, flags, zufall);
+        const Anzeigeplan p = f_anzeigeplan(z, Fenster::Lernen, flags, typ, zufall);
         EXPECT_FALSE(flags.bo_matheaufgabe);
         EXPECT_EQ(p.frageHoehe, 152);
         EXPECT_EQ(p.bereich, Anzeigeplan::Bereich::MC);
@@ -46,7 +47,7 @@ TEST(Anzeigeplan, MultipleChoicePacktUndMischt) {
 
     // Evaluated in the learning window: stored order, the correct answers highlighted.
     z.mark = true;
-    const Anzeigeplan p = f_anzeigeplan(z, Fenster::Lernen, flags, zufall);
+    const Anzeigeplan p = f_anzeigeplan(z, Fenster::Lernen, flags, typ, zufall);
     EXPECT_EQ(p.mc[0].oben, 100);
     EXPECT_EQ(p.mc[2].oben, 1180);
     EXPECT_EQ(p.mc[3].oben, 2260);
@@ -56,15 +57,16 @@ TEST(Anzeigeplan, MultipleChoicePacktUndMischt) {
     // Fixed order when bo_mcfest is set.
     z.mark = false;
     flags.bo_mcfest = true;
-    EXPECT_EQ(f_anzeigeplan(z, Fenster::Lernen, flags, zufall).mc[3].oben, 2260);
+    EXPECT_EQ(f_anzeigeplan(z, Fenster::Lernen, flags, typ, zufall).mc[3].oben, 2260);
 }
 
 TEST(Anzeigeplan, KurzantwortUndFormel) {
     Anzeigeflags flags;
+    Datenbanktyp typ = Datenbanktyp::MitAntwortfeld;
     Zufall zufall(1);
     Aufgabenzeile k = zeile(1);
     k.antwort = {"##Volt;V", "Ohm", "", "", ""};
-    Anzeigeplan p = f_anzeigeplan(k, Fenster::Lernen, flags, zufall);
+    Anzeigeplan p = f_anzeigeplan(k, Fenster::Lernen, flags, typ, zufall);
     EXPECT_EQ(p.frageHoehe, 350);
     EXPECT_EQ(p.ueberschrift,
               QStringLiteral(
@@ -76,36 +78,37 @@ TEST(Anzeigeplan, KurzantwortUndFormel) {
     EXPECT_EQ(p.zeilen[0].text, QString());
     EXPECT_FALSE(p.zeilen[0].wertSichtbar);
     k.mark = true;
-    p = f_anzeigeplan(k, Fenster::Lernen, flags, zufall);
+    p = f_anzeigeplan(k, Fenster::Lernen, flags, typ, zufall);
     EXPECT_EQ(p.zeilen[0].text, QStringLiteral("Volt"));
     EXPECT_EQ(p.zeilen[1].text, QStringLiteral("Ohm "));
 
     Aufgabenzeile f = zeile(5);
     f.antwort = {"P=U*I//U;1;2;3:I;4;5;6//1:1", "", "", "", ""};
-    p = f_anzeigeplan(f, Fenster::Lernen, flags, zufall);
+    p = f_anzeigeplan(f, Fenster::Lernen, flags, typ, zufall);
     EXPECT_EQ(
         p.ueberschrift,
         QStringLiteral("                                                                Formel"));
     EXPECT_EQ(p.zeilen[0].maxLaenge, 70);
     EXPECT_EQ(p.zeilen[0].tooltip, QStringLiteral("f(U,I,)"));
     f.mark = true;
-    EXPECT_EQ(f_anzeigeplan(f, Fenster::Lernen, flags, zufall).zeilen[0].text,
+    EXPECT_EQ(f_anzeigeplan(f, Fenster::Lernen, flags, typ, zufall).zeilen[0].text,
               QStringLiteral("P=U*I"));
     // Exam window, not evaluated: the pieces of the (scrambled) answer marker.
     f.mark = false;
     f.antwortmerker = f_verschluesseln("P=I*U;;;;;");
-    EXPECT_EQ(f_anzeigeplan(f, Fenster::Pruefung, flags, zufall).zeilen[0].text,
+    EXPECT_EQ(f_anzeigeplan(f, Fenster::Pruefung, flags, typ, zufall).zeilen[0].text,
               QStringLiteral("P=I*U"));
     EXPECT_EQ(f_formeltipp("U=R*I"), QString());
 }
 
 TEST(Anzeigeplan, RechenaufgabeFreieAntwortUndInfo) {
     Anzeigeflags flags;
+    Datenbanktyp typ = Datenbanktyp::MitAntwortfeld;
     Zufall zufall(1);
     Aufgabenzeile m = zeile(2);
     m.antwort = {"mA", "V", "", "", ""};
     m.ergebnis = {0, 4.5, 0, 0, 0};
-    Anzeigeplan p = f_anzeigeplan(m, Fenster::Lernen, flags, zufall);
+    Anzeigeplan p = f_anzeigeplan(m, Fenster::Lernen, flags, typ, zufall);
     EXPECT_TRUE(flags.bo_matheaufgabe);
     EXPECT_TRUE(p.zeilen[0].textSichtbar);  // row 0 always
     EXPECT_TRUE(p.zeilen[1].wertSichtbar);
@@ -114,28 +117,28 @@ TEST(Anzeigeplan, RechenaufgabeFreieAntwortUndInfo) {
     EXPECT_EQ(p.zeilen[0].links, 3120);
     EXPECT_EQ(p.zeilen[0].maxLaenge, 30);
     m.mark = true;
-    p = f_anzeigeplan(m, Fenster::Lernen, flags, zufall);
+    p = f_anzeigeplan(m, Fenster::Lernen, flags, typ, zufall);
     EXPECT_EQ(p.zeilen[1].wert, QStringLiteral("4,5"));
     EXPECT_EQ(p.zeilen[1].text, QStringLiteral("V "));
 
     // The information page leaves bo_matheaufgabe as it was.
-    p = f_anzeigeplan(zeile(4), Fenster::Lernen, flags, zufall);
+    p = f_anzeigeplan(zeile(4), Fenster::Lernen, flags, typ, zufall);
     EXPECT_TRUE(flags.bo_matheaufgabe);
     EXPECT_EQ(p.frageHoehe, 500);
     EXPECT_EQ(p.bereich, Anzeigeplan::Bereich::Keiner);
-    EXPECT_EQ(f_anzeigeplan(zeile(9), Fenster::Lernen, flags, zufall).frageHoehe, 500);
+    EXPECT_EQ(f_anzeigeplan(zeile(9), Fenster::Lernen, flags, typ, zufall).frageHoehe, 500);
 
     Aufgabenzeile fr = zeile(3);
     fr.antwort[0] = "Musterantwort";
-    p = f_anzeigeplan(fr, Fenster::Lernen, flags, zufall);
+    p = f_anzeigeplan(fr, Fenster::Lernen, flags, typ, zufall);
     EXPECT_FALSE(flags.bo_matheaufgabe);
     EXPECT_TRUE(p.freiSichtbar);
     EXPECT_EQ(p.frageHoehe, 152);
     EXPECT_TRUE(p.auswertungFreigeben);
     EXPECT_EQ(p.freiText, QString());
-    flags.b_datenbanktyp = 2;
+    typ = Datenbanktyp::Stichwort4;
     fr.mark = true;
-    p = f_anzeigeplan(fr, Fenster::Lernen, flags, zufall);
+    p = f_anzeigeplan(fr, Fenster::Lernen, flags, typ, zufall);
     EXPECT_FALSE(p.freiSichtbar);
     EXPECT_EQ(p.frageHoehe, 390);
     EXPECT_EQ(p.freiText, QStringLiteral("Musterantwort"));

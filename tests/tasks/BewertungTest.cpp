@@ -29,18 +29,18 @@ int rechnen(const QString& soll, const QString& og, const QString& ug, const QSt
     r.s_zeilenug = {ug, "0", "0", "0", "0"};
     r.s_zeilenwert = {wert, "0", "0", "0", "0"};
     r.s_zeilenantwort[0] = einheit;
-    return f_mathepunkte(r, kEinheiten, 0, 5);
+    return f_mathepunkte(r, kEinheiten, Punkttyp::JeZeile, 5);
 }
 
 }  // namespace
 
 TEST(Bewertung, MultipleChoice) {
-    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 0, 0, 1, 0}), 0, 5), 3);
-    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 1, 0, 1, 0}), 0, 5), 3);
-    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 0, 0, 1, 0}), 1, 5), 5);
-    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 1, 0, 1, 0}), 1, 5), 0);
-    EXPECT_EQ(f_mcpunkte(mc({2, -1, 0, 0, 0}, {1, 1, 0, 0, 0}), 0, 5), 1);
-    EXPECT_EQ(f_mcpunkte(mc({2, -1, 0, 0, 0}, {1, 1, 0, 0, 0}), 2, 5), 0);
+    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 0, 0, 1, 0}), Punkttyp::JeZeile, 5), 3);
+    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 1, 0, 1, 0}), Punkttyp::JeZeile, 5), 3);
+    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 0, 0, 1, 0}), Punkttyp::Ganz, 5), 5);
+    EXPECT_EQ(f_mcpunkte(mc({2, 0, 0, 1, 0}, {1, 1, 0, 1, 0}), Punkttyp::Ganz, 5), 0);
+    EXPECT_EQ(f_mcpunkte(mc({2, -1, 0, 0, 0}, {1, 1, 0, 0, 0}), Punkttyp::JeZeile, 5), 1);
+    EXPECT_EQ(f_mcpunkte(mc({2, -1, 0, 0, 0}, {1, 1, 0, 0, 0}), static_cast<Punkttyp>(2), 5), 0);
 }
 
 TEST(Bewertung, Kurzantwort) {
@@ -70,13 +70,14 @@ TEST(Bewertung, Kurzantwort) {
         r.i_zeilenwertung = {2, 0, 0, 0, 0};
         r.s_zeilensoll[0] = QString::fromUtf8(f.soll);
         r.s_zeilenantwort[0] = QString::fromUtf8(f.gegeben);
-        EXPECT_EQ(f_kurzantwortpunkte(r, 0, 4), f.richtig ? 2 : 0) << f.gegeben << " / " << f.soll;
-        EXPECT_EQ(f_kurzantwortpunkte(r, 1, 4), f.richtig ? 4 : 0) << f.gegeben;
+        EXPECT_EQ(f_kurzantwortpunkte(r, Punkttyp::JeZeile, 4), f.richtig ? 2 : 0)
+            << f.gegeben << " / " << f.soll;
+        EXPECT_EQ(f_kurzantwortpunkte(r, Punkttyp::Ganz, 4), f.richtig ? 4 : 0) << f.gegeben;
     }
     EXPECT_EQ(f_phonetik("Wiederstand"), f_phonetik("Widerstand"));
     EXPECT_EQ(f_phonetik("Straße"), QStringLiteral("STRASE"));
     Bewertungszeilen leer;
-    EXPECT_EQ(f_kurzantwortpunkte(leer, 1, 4), 0);  // no row with an expected text
+    EXPECT_EQ(f_kurzantwortpunkte(leer, Punkttyp::Ganz, 4), 0);  // no row with an expected text
 }
 
 TEST(Bewertung, Rechenaufgabe) {
@@ -111,32 +112,32 @@ TEST(Bewertung, Formelantwort) {
     r.s_zeilensoll[1] = "R=R1*R2/(R1+R2)//R1;100;220;1000:R2;100;330;1500//0:0";
     r.s_zeilenantwort[0] = "P=I*U";
     r.s_zeilenantwort[1] = "R=R1|R2";
-    EXPECT_EQ(f_formelpunkte(r, o, 0, 9), 5);
-    EXPECT_EQ(f_formelpunkte(r, o, 1, 9), 9);
+    EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::JeZeile, 9), 5);
+    EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::Ganz, 9), 9);
     r.s_zeilenantwort[0] = "P=U*I*1.02";  // 2 % above: outside 1 %
-    EXPECT_EQ(f_formelpunkte(r, o, 0, 9), 3);
+    EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::JeZeile, 9), 3);
     r.s_zeilenantwort[0] = "";  // empty answer: wrong
-    EXPECT_EQ(f_formelpunkte(r, o, 1, 9), 0);
+    EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::Ganz, 9), 0);
     // A failing formula is wrong and does not spoil the next row.
     r.s_zeilenantwort[0] = "P=U*(I";
-    EXPECT_EQ(f_formelpunkte(r, o, 0, 9), 3);
+    EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::JeZeile, 9), 3);
     EXPECT_FALSE(o.bo_generalfehler);
     // Without tolerances the values must agree exactly.
     r.s_zeilensoll[0] = "P=U*I//U;230;12;5:I;2;0.5;10";
     r.s_zeilenantwort[0] = "P=U*I";
-    EXPECT_EQ(f_formelpunkte(r, o, 0, 9), 5);
+    EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::JeZeile, 9), 5);
 }
 
 TEST(Bewertung, MaximumUndNote) {
     Aufgabenzeile z;
-    z.grundtyp = 0;
+    z.grundtyp = Grundtyp::MultipleChoice;
     z.wertungen = {2, -1, 3, 0, 0};
     EXPECT_EQ(f_aufgabenmaximum(z, Fenster::Lernen), 5);
-    z.punkttyp = 1;
+    z.punkttyp = Punkttyp::Ganz;
     z.wertung = 7;
     EXPECT_EQ(f_aufgabenmaximum(z, Fenster::Pruefung), 7);
-    z.punkttyp = 0;
-    z.grundtyp = 3;
+    z.punkttyp = Punkttyp::JeZeile;
+    z.grundtyp = Grundtyp::FreieAntwort;
     EXPECT_EQ(f_aufgabenmaximum(z, Fenster::Lernen), 7);
     EXPECT_EQ(f_aufgabenmaximum(z, Fenster::Pruefung), 5);
 
@@ -158,7 +159,7 @@ TEST(Bewertung, Texte) {
     Grunddaten g;
     g.b_letztenote = 6;
     Aufgabenzeile z;
-    z.grundtyp = 0;
+    z.grundtyp = Grundtyp::MultipleChoice;
     z.marks = {1, 0, 0, 1, 0};
     Anzeigeplan plan;
     plan.mc[0].sichtbar = plan.mc[1].sichtbar = plan.mc[3].sichtbar = true;
@@ -177,7 +178,7 @@ TEST(Bewertung, Texte) {
                         "und erhalten 1 von 3 Punkten");
     e = f_lernergebnis(z, plan, 0, 3, 0, 3, g);
     EXPECT_EQ(e.m1, "Sie haben diese Aufgabe nicht gelöst" + QString(cr) + "und erhalten 0 Punkte");
-    z.grundtyp = 2;
+    z.grundtyp = Grundtyp::Rechnen;
     z.antwortmerker = "230;;V;0;;;0;;;0;;;0;;;";
     EXPECT_EQ(f_lernergebnis(z, plan, 0, 3, 0, 3, g).liste, QString(cr) + "230 V");
     EXPECT_TRUE(f_pruefungsergebnis(z, plan, z.antwortmerker, 2, 3)

@@ -55,3 +55,22 @@ TEST(Datenbankpruefung, JederFehlerWirdGemeldet) {
     };
     EXPECT_EQ(b, erwartet);
 }
+
+TEST(Datenbankpruefung, BeschaedigteDateiWirdAlsSolcheGemeldet) {
+    // 16 KiB of noise in the middle of the demo database: reported as damaged, not checked
+    // task by task.
+    QTemporaryDir dir;
+    const QString p = bauen(dir, f_jsonLesen(ELVARIS_DEMO_JSON));
+    QByteArray daten = inhalt(p);
+    ASSERT_GT(daten.size(), 6 * 16384);
+    for (int i = 0; i < 16384; ++i) {
+        daten[daten.size() / 2 / 16384 * 16384 + i] = static_cast<char>((i * 7919 + 13) % 251);
+    }
+    schreiben(p, daten);
+    Formelcompclass o;
+    const QStringList befunde = f_datenbankPruefen(p, ELVARIS_DEMO_BILDER, o);
+    ASSERT_FALSE(befunde.isEmpty());
+    EXPECT_TRUE(befunde.first().startsWith("Die Datei ist beschädigt: "))
+        << befunde.first().toStdString();
+    EXPECT_EQ(inhalt(p), daten);
+}

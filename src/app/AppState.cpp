@@ -1,0 +1,39 @@
+#include "app/AppState.h"
+
+#include "db/Fehler.h"
+#include "ui/Dialoge.h"
+
+void AppState::uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt) {
+    s_datenbank = pfad;
+    grunddaten = std::move(inhalt.grunddaten);
+    themen = std::move(inhalt.themen);
+    listen = std::move(inhalt.listen);
+    m_sortschluesselErneuert = false;
+}
+
+void AppState::sortschluesselVorbereiten(Zufall& zufall) {
+    if (!m_sortschluesselErneuert) {
+        f_sortschluesselErneuern(s_datenbank, zufall);
+        m_sortschluesselErneuert = true;
+    }
+}
+
+bool AppState::listenErneuern(Dialoge& dialoge) {
+    try {
+        listen = f_stichwortlisten(s_datenbank, grunddaten.b_datenbanktyp);
+        return true;
+    } catch (const Fehler& f) {
+        dialoge.meldung(f.text(), QString());
+        return false;
+    }
+}
+
+bool AppState::themenErneuern(Dialoge& dialoge) {
+    try {
+        themen = f_themenbaum(s_datenbank);
+        return true;
+    } catch (const Fehler& f) {
+        dialoge.meldung(f.text(), QString());
+        return false;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Replacing a file without ever losing it: the new content is written beside the target and
+// renamed over it (rename replaces atomically), so at every moment the target is either the old
+// file or the complete new one. The backup copy, new databases, exam files, settings and
+// patches all go through here.
+
+#include <QString>
+#include <functional>
+
+// `schreiben` creates and fills the file at the temporary path it is given (the path does not
+// exist yet). Only when it returned and the file is on disk does it replace `ziel`. Throws
+// Fehler; the target is unchanged and the temporary file gone then.
+void f_dateiErsetzen(const QString& ziel,
+                     const std::function<void(const QString& temp)>& schreiben);
+
+// A copy of `quelle` replaces `ziel` the same way; the kernel copies the bytes.
+void f_dateiKopieren(const QString& quelle, const QString& ziel);
+// Copies `quelle` into the new file `neu` (which must not exist yet). Throws Fehler.
+void f_kopieren(const QString& quelle, const QString& neu);
+
+// The reason of a failed system call in German, for messages.
+QString f_systemfehler(int fehlernummer);

@@ -1,0 +1,29 @@
+#include "media/Multimediaplan.h"
+
+#include "tasks/Aufgabenzeile.h"
+
+Multimediaplan f_multimediaplan(const Aufgabenzeile& z, bool nochZuBeantworten) {
+    Multimediaplan p;
+    // The field behind each button up to "URL"; "Notiz" is enabled by the window itself.
+    const std::array<const QString*, 11> felder = {
+        &z.bild[0],   &z.bild[1],        &z.bild[2], &z.wave, &z.avi,          &z.hypertext,
+        &z.animation, &z.animationspfad, &z.loesung, nullptr, &z.hypertextpfad};
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (felder[i] != nullptr) {
+            p.aktiv[i] = !felder[i]->isEmpty();
+            p.aktivSetzen[i] = true;
+        }
+    }
+    p.bildDruckenAktiv = p.istAktiv(Medienknopf::Bild1) || p.istAktiv(Medienknopf::Bild2) ||
+                         p.istAktiv(Medienknopf::Bild3);
+    if (nochZuBeantworten && !z.schluessel.isEmpty()) {
+        // Positions 1..8 belong to buttons 0..7, position 9 to "URL".
+        for (int pos = 1; pos <= 9; ++pos) {
+            const auto knopf =
+                static_cast<std::size_t>(pos <= 8 ? pos - 1 : static_cast<int>(Medienknopf::Url));
+            p.sichtbar[knopf] = z.schluessel.mid(pos - 1, 1) != QLatin1String("1");
+            p.sichtbarSetzen[knopf] = true;
+        }
+    }
+    return p;
+}

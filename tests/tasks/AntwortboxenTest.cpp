@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "tasks/Antwortboxen.h"
+#include "tasks/Aufgabenzeile.h"
+
+TEST(Antwortboxen, Antwortmerker) {
+    Aufgabenzeile z;
+    Antwortboxen b;
+    z.grundtyp = Grundtyp::MultipleChoice;
+    z.marks = {1, 0, 0, 1, 0};
+    EXPECT_EQ(f_antwortmerkerText(z, b), QStringLiteral("1;0;0;1;0;"));
+    z.grundtyp = Grundtyp::Rechnen;
+    b.werte = {"230", "0", "0", "0", "0"};
+    b.texte = {"V", "", "", "", ""};
+    EXPECT_EQ(f_antwortmerkerText(z, b), QStringLiteral("230;;V;0;;;0;;;0;;;0;;;"));
+    z.grundtyp = Grundtyp::Formel;
+    b.texte = {"P=U*I", "", "", "", ""};
+    EXPECT_EQ(f_antwortmerkerText(z, b), QStringLiteral("P=U*I;;;;;"));
+    z.grundtyp = Grundtyp::FreieAntwort;
+    b.frei = "frei";
+    EXPECT_EQ(f_antwortmerkerText(z, b), QStringLiteral("frei"));
+    z.grundtyp = Grundtyp::Info;
+    EXPECT_EQ(f_antwortmerkerText(z, b), QString());
+}
