@@ -102,11 +102,20 @@ void Formelcompclass::f_varaufb(const QString& s_s) {
     }
 }
 
+namespace {
+// A substituted value is one operand: a negative one goes in brackets, so that «1-x^2» at
+// x = -2 is 1-(-2)^2 and not 1--2^2.
+QString alsOperand(const QString& wert, char16_t minus) {
+    return wert.trimmed().startsWith(QChar(minus)) ? QLatin1Char('(') + wert + QLatin1Char(')')
+                                                   : wert;
+}
+}  // namespace
+
 QString Formelcompclass::f_einsetzen(const QString& s_s) {
     QString s = s_s;
     for (qsizetype i = 0; i < s_varnamen.size(); ++i) {
         if (!s_varnamen[i].isEmpty()) {
-            s.replace(s_varnamen[i], s_varwerte[i]);
+            s.replace(s_varnamen[i], alsOperand(s_varwerte[i], u'@'));
         }
     }
     for (QChar c : s) {
@@ -147,7 +156,7 @@ QString Formelcompclass::einsetzenDefinitionen(QString formel, const std::vector
                                                int satz) const {
     for (const Definition& def : d) {
         if (!def.name.isEmpty()) {
-            formel.replace(def.name, def.werte[satz]);
+            formel.replace(def.name, alsOperand(def.werte[satz], u'-'));
         }
     }
     return formel;

@@ -208,7 +208,12 @@ QString Formelcompclass::f_abs(const QString& s) {
     if (bo_generalfehler) {
         return {};
     }
-    return QString(s).remove(QStringLiteral("§12")).remove(QLatin1Char('@'));
+    // Only the sign of the number goes; the exponent keeps its own («abs(-1E-5)» is 1E-05).
+    QString t = QString(s).remove(QStringLiteral("§12"));
+    if (t.startsWith(QLatin1Char('@'))) {
+        t.remove(0, 1);
+    }
+    return t;
 }
 
 QString Formelcompclass::f_not(const QString& s) {

@@ -122,12 +122,36 @@ TEST(Formelcompclass, Normalisierung) {
 TEST(Formelcompclass, VariablenAusDerZuweisungsliste) {
     Formelcompclass e;
     e.f_varaufb("R1=5\r\nU=-2;;x = pi;");
-    EXPECT_EQ(e.f_einsetzen("r1*u"), QStringLiteral("5*@2"));
+    EXPECT_EQ(e.f_einsetzen("r1*u"), QStringLiteral("5*(@2)"));
     EXPECT_EQ(e.f_einsetzen("-x"), QStringLiteral("0-3.1415927"));
     EXPECT_EQ(e.f_einsetzen("r1*q"), QStringLiteral("Fehler, unbekannte Variable: q"));
     EXPECT_EQ(e.f_einsetzen("§11(r1)"), QStringLiteral("Fehler, unbekannte Variable: §"));
     EXPECT_FALSE(e.bo_generalfehler);
     EXPECT_NEAR(f_zahlLesen(e.f_loeser("r1*u+x", "r1=5;u=-2;x=1")), -9, 1e-12);
+}
+
+TEST(Formelcompclass, NegativeWerteSindZahlen) {
+    // A negative value is substituted as one operand in every entry point.
+    struct Fall {
+        const char* formel;
+        const char* auswertung;  // the three value sets x = -2, -1, 2
+    };
+    const Fall faelle[] = {{"y=1-x^2", ";-3;0;-3"}, {"y=x^2", ";4;1;4"}, {"y=-x", ";2;1;-2"},
+                           {"y=2*x", ";-4;-2;4"},   {"y=x-x", ";0;0;0"}, {"y=2^x", ";0.25;0.5;4"}};
+    for (const Fall& f : faelle) {
+        Formelcompclass e;
+        const QString formel = QString::fromUtf8(f.formel);
+        EXPECT_EQ(e.f_formelAuswertung(formel + "//x;-2;-1;2"), QString::fromUtf8(f.auswertung))
+            << f.formel;
+        EXPECT_EQ(e.f_formelAuswertungEinfach(formel + "//x;-2;-1;2"),
+                  QString::fromUtf8(f.auswertung).section(';', 0, 1))
+            << f.formel;
+        EXPECT_NEAR(f_zahlLesen(e.f_loeser(formel.mid(2), "x=-2")),
+                    f_zahlLesen(QString::fromUtf8(f.auswertung).section(';', 1, 1)), 1e-12)
+            << f.formel;
+    }
+    Formelcompclass e;
+    EXPECT_EQ(e.f_formelvergleich("1-x^2//x;-2;-3;2", "1-x*x"), QStringLiteral("Richtig"));
 }
 
 TEST(Formelcompclass, WerteVonFormeln) {
@@ -173,6 +197,7 @@ TEST(Formelcompclass, WerteVonFormeln) {
         {"log(8;2)", 3},
         {"nuk(5;2)", 10},
         {"abs(-4)", 4},
+        {"abs(-1E-5)", 1e-5},  // the exponent keeps its sign
         {"sqr(16)+ln(1)+lg(100)+ld(8)", 4 + 0 + 2 + 3},
         {"exp(0)+inv(4)", 1.25},
         {"sinh(0)+cosh(0)+tanh(0)", 1},

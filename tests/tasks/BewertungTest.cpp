@@ -126,6 +126,12 @@ TEST(Bewertung, Formelantwort) {
     r.s_zeilensoll[0] = "P=U*I//U;230;12;5:I;2;0.5;10";
     r.s_zeilenantwort[0] = "P=U*I";
     EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::JeZeile, 9), 5);
+    // Negative values of the definitions: «1-x*x» is right for «1-x^2».
+    Bewertungszeilen n;
+    n.i_zeilenwertung = {3, 0, 0, 0, 0};
+    n.s_zeilensoll[0] = "y=1-x^2//x;-2;-1;2//1:1";
+    n.s_zeilenantwort[0] = "y=1-x*x";
+    EXPECT_EQ(f_formelpunkte(n, o, Punkttyp::JeZeile, 3), 3);
 }
 
 TEST(Bewertung, MaximumUndNote) {

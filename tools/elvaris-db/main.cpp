@@ -88,11 +88,24 @@ int main(int argc, char** argv) {
                 return hilfe(err);
             }
             Formelcompclass o_formel;
-            o_formel.setMeldung([&](const QString& text) { err << text << '\n'; });
+            bool gemeldet = false;
+            o_formel.setMeldung([&](const QString& text) {
+                err << text << '\n';
+                gemeldet = true;
+            });
             const QString ergebnis = einfach ? o_formel.f_formelAuswertungEinfach(args.last())
                                              : o_formel.f_formelAuswertung(args.last());
             if (o_formel.bo_generalfehler) {
                 err << "elvaris-db: " << o_formel.s_generalfehler << '\n';
+                return 1;
+            }
+            // A value set without a value failed too, whether or not the engine said why.
+            const QStringList werte = ergebnis.split(QLatin1Char(';')).mid(1);
+            if (gemeldet || werte.isEmpty() || werte.contains(QString())) {
+                if (!gemeldet) {
+                    err << "elvaris-db: Die Formel liefert nicht für jeden Wertesatz einen Wert.\n";
+                }
+                out << ergebnis << '\n';
                 return 1;
             }
             out << ergebnis << '\n';
