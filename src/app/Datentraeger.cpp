@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include "app/AppState.h"
+#include "db/Grunddaten.h"
 
 namespace {
 QString ordner(const QString& basis, const char* name) {

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "app/AppState.h"
 #include "db/Aufgabendatenbank.h"
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"

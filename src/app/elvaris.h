@@ -16,10 +16,10 @@
 #include <QPointer>
 #include <functional>
 
-#include "app/AppState.h"
 #include "app/Datentraeger.h"
 #include "tools/Farbtabelle.h"
 
+struct AppState;
 class Dialoge;
 class Zufall;
 class QAction;

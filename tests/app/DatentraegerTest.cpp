@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/AppState.h"
+#include "db/Grunddaten.h"
 #include "app/Datentraeger.h"
 
 TEST(Datentraeger, Klassen) {

@@ -18,6 +18,7 @@
 
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include "app/AppState.h"
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
+#include "db/Grunddaten.h"
 #include "formula/Formelcompclass.h"
 #include "learn/Lernregeln.h"
 #include "tasks/Bewertung.h"
