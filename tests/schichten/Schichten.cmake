@@ -1,0 +1,58 @@
+# The layers of the program, checked over the includes (run with cmake -P):
+#   the formula engine includes only its own headers and no Qt module but QtCore,
+#   the core includes no window header and no Qt module but QtCore,
+#   db/ and tasks/ include nothing from app/ or learn/.
+# QUELLEN: the source folder; GUI_LISTE: the window sources (relative to QUELLEN) and
+# FORMEL_LISTE: the engine's sources, each joined by "|".
+
+string(REPLACE "|" ";" GUI_DATEIEN "${GUI_LISTE}")
+string(REPLACE "|" ";" FORMEL_DATEIEN "${FORMEL_LISTE}")
+file(GLOB_RECURSE alle RELATIVE "${QUELLEN}" "${QUELLEN}/*.h" "${QUELLEN}/*.cpp")
+set(gui_koepfe "")
+foreach(d IN LISTS GUI_DATEIEN)
+  string(REGEX REPLACE "(_[a-z]+)?\\.cpp$" ".h" h "${d}")
+  list(APPEND gui_koepfe "${h}" "${d}")
+endforeach()
+set(formel "")
+foreach(d IN LISTS FORMEL_DATEIEN)
+  string(REGEX REPLACE "\\.cpp$" ".h" h "${d}")
+  list(APPEND formel "${h}" "${d}")
+endforeach()
+list(APPEND formel "formula/Formelinterna.h")
+
+set(fehler "")
+foreach(datei IN LISTS alle)
+  if(datei STREQUAL "main.cpp")
+    continue()
+  endif()
+  list(FIND gui_koepfe "${datei}" ist_gui)
+  list(FIND formel "${datei}" ist_formel)
+  file(STRINGS "${QUELLEN}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include")
+  foreach(z IN LISTS zeilen)
+    string(REGEX MATCH "[\"<]([^\">]+)[\">]" _ "${z}")
+    set(ziel "${CMAKE_MATCH_1}")
+    if(ist_gui EQUAL -1)
+      if(ziel MATCHES "^Qt(Gui|Widgets|Multimedia|MultimediaWidgets|PrintSupport|Svg|SvgWidgets)/"
+         OR ziel MATCHES "^Q(Widget|Application|GuiApplication|Pixmap|Image|Color|Font|Painter|TextDocument|Printer|Icon|Action|Dialog|MainWindow)$")
+        list(APPEND fehler "${datei}: ${ziel} gehört nicht in den Kern")
+      endif()
+      list(FIND gui_koepfe "${ziel}" ziel_gui)
+      if(NOT ziel_gui EQUAL -1)
+        list(APPEND fehler "${datei}: ${ziel} ist ein Fensterkopf")
+      endif()
+    endif()
+    if(NOT ist_formel EQUAL -1 AND z MATCHES "\"" AND NOT ziel MATCHES "^formula/")
+      list(APPEND fehler "${datei}: die Formelmaschine bindet ${ziel} ein")
+    endif()
+    if(datei MATCHES "^(db|tasks)/" AND ziel MATCHES "^(app|learn)/")
+      list(APPEND fehler "${datei}: ${ziel} liegt über db/ und tasks/")
+    endif()
+  endforeach()
+endforeach()
+
+if(fehler)
+  list(JOIN fehler "\n  " text)
+  message(FATAL_ERROR "Schichten verletzt:\n  ${text}")
+endif()
+list(LENGTH alle anzahl)
+message(STATUS "Schichten eingehalten: ${anzahl} Dateien geprüft")
