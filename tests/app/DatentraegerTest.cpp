@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "db/Grunddaten.h"
 #include "app/Datentraeger.h"
+#include "db/Grunddaten.h"
 
 TEST(Datentraeger, Klassen) {
     struct Fall {

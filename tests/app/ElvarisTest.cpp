@@ -23,9 +23,8 @@ namespace {
 class ElvarisTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        demo = arbeit.filePath("demo.ssw");
-        ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, demo));
-        QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
+        demo = demoKopieren(arbeit);
+        ASSERT_FALSE(demo.isEmpty());
     }
     std::unique_ptr<elvaris> starten(QList<Laufwerk> laufwerke = {}, bool sound = false) {
         auto w = std::make_unique<elvaris>(

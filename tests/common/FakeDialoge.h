@@ -1,5 +1,9 @@
 #pragma once
-// Records what the program shows and answers from a script, in order.
+// Records what the program shows and answers from a script, in order. A question, input box
+// or file dialog that the script holds no answer for fails the test: the program asked for
+// something the test did not expect.
+
+#include <gtest/gtest.h>
 
 #include <QStringList>
 #include <deque>
@@ -34,6 +38,7 @@ public:
     bool frage(const QString& text, const QString& titel) override {
         gezeigt.push_back({QStringLiteral("frage"), text, titel});
         if (antwortenFrage.empty()) {
+            ADD_FAILURE() << "unerwartete Frage: " << text.toStdString();
             return false;
         }
         const bool a = antwortenFrage.front();
@@ -44,6 +49,7 @@ public:
                                    const QString&) override {
         gezeigt.push_back({QStringLiteral("eingabe"), text, titel});
         if (antwortenEingabe.empty()) {
+            ADD_FAILURE() << "unerwartete Eingabe: " << text.toStdString();
             return std::nullopt;
         }
         auto a = antwortenEingabe.front();
@@ -70,6 +76,7 @@ public:
 private:
     std::optional<QString> naechsteDatei() {
         if (antwortenDatei.empty()) {
+            ADD_FAILURE() << "unerwarteter Dateidialog: " << gezeigt.back().titel.toStdString();
             return std::nullopt;
         }
         auto a = antwortenDatei.front();

@@ -2,6 +2,7 @@
 // Task databases for tests, built with the same builder as the demo database.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -67,6 +68,25 @@ inline void datenbanktypSetzen(const QString& pfad, int typ) {
                                        "LIMIT 1 OFFSET 18)")
                             .arg(typ));
 }
+
+#ifdef ELVARIS_DEMO_DB
+// The built demo database, writable, with its pictures in "Bilder" of a working folder, as a
+// learner finds them; returns the database's path.
+inline QString demoKopieren(const QTemporaryDir& arbeit) {
+    const QString demo = arbeit.filePath(QStringLiteral("demo.ssw"));
+    QFile::remove(demo);
+    if (!QFile::copy(QStringLiteral(ELVARIS_DEMO_DB), demo)) {
+        return {};
+    }
+    QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
+    QDir(arbeit.path()).mkdir(QStringLiteral("Bilder"));
+    const QDir bilder(QStringLiteral(ELVARIS_DEMO_BILDER));
+    for (const QString& b : bilder.entryList(QDir::Files)) {
+        QFile::copy(bilder.filePath(b), arbeit.filePath(QStringLiteral("Bilder/") + b));
+    }
+    return demo;
+}
+#endif
 
 inline QByteArray inhalt(const QString& pfad) {
     QFile f(pfad);

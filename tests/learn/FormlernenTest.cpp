@@ -38,14 +38,9 @@ namespace {
 class FormlernenTest : public ::testing::TestWithParam<Datenbanktyp> {
 protected:
     void SetUp() override {
-        demo = arbeit.filePath("demo.ssw");
-        ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, demo));
-        QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
+        demo = demoKopieren(arbeit);
+        ASSERT_FALSE(demo.isEmpty());
         datenbanktypSetzen(demo, static_cast<int>(GetParam()));
-        QDir(arbeit.path()).mkdir("Bilder");
-        for (const QString& b : QDir(ELVARIS_DEMO_BILDER).entryList(QDir::Files)) {
-            QFile::copy(QDir(ELVARIS_DEMO_BILDER).filePath(b), arbeit.filePath("Bilder/" + b));
-        }
         haupt = std::make_unique<elvaris>(
             st, dialoge, zufall,
             elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
