@@ -39,7 +39,8 @@ BENCHMARK(BM_Formel60)->Unit(benchmark::kMicrosecond);
 void BM_FormelaufgabeBewerten(benchmark::State& state) {
     Formelcompclass o_formel;
     Bewertungszeilen r;
-    const char* soll[5] = {"P=U*I//U;230;12;5:I;2;0.5;10//1:1", "I=U/R//U;12;24;230:R;100;470;1000//1:1",
+    const char* soll[5] = {"P=U*I//U;230;12;5:I;2;0.5;10//1:1",
+                           "I=U/R//U;12;24;230:R;100;470;1000//1:1",
                            "P=U^2/R//U;12;24;230:R;100;470;1000//1:1",
                            "R=R1*R2/(R1+R2)//R1;100;220;1000:R2;100;330;1500//1:1",
                            "X=1/(2*pi*f*C)//f;50;1000;60:C;0.00001;0.000001;0.0000047//1:1"};
@@ -51,7 +52,7 @@ void BM_FormelaufgabeBewerten(benchmark::State& state) {
     }
     int punkte = 0;
     for (auto _ : state) {
-        punkte = f_formelpunkte(r, o_formel, 0, 10);
+        punkte = f_formelpunkte(r, o_formel, Punkttyp::JeZeile, 10);
         benchmark::DoNotOptimize(punkte);
     }
     if (punkte != 10) {

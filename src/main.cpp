@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
 
     if (!optionen->screenshot.isEmpty()) {
         QApplication::processEvents();
-        const bool ok = fenster.grab().save(optionen->screenshot, "PNG");
+        // The format follows the file's suffix (PNG for an unknown one).
+        const QString format = QFileInfo(optionen->screenshot).suffix().toLower();
+        const bool ok = fenster.grab().save(optionen->screenshot,
+                                            format == QLatin1String("bmp") ? "BMP" : "PNG");
         if (!ok) {
             QTextStream(stderr) << "elvaris: Das Bild " << optionen->screenshot
                                 << " kann nicht gespeichert werden.\n";

@@ -137,21 +137,23 @@ Themendaten f_themenbaum(const QString& pfad) {
     return t;
 }
 
+QString f_stichwortabfrage(Datenbanktyp typ) {
+    QString sql =
+        QStringLiteral("SELECT DISTINCT Stichwort1 as gezeit from 01 Where Stichwort1 <>''") +
+        QStringLiteral(" UNION SELECT DISTINCT Stichwort2  from 01 Where Stichwort2 <> ''") +
+        QStringLiteral(" UNION SELECT DISTINCT Stichwort3  from 01 Where Stichwort3 <> ''");
+    if (f_stichwort4IstStichwort(typ)) {
+        sql += QStringLiteral(" UNION SELECT DISTINCT Stichwort4  from 01 Where Stichwort4 <> ''");
+    }
+    return sql;
+}
+
 Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ) {
     Stichwortlisten l;
     try {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
-        QString sql =
-            QStringLiteral("SELECT DISTINCT Stichwort1 as gezeit from 01 Where Stichwort1 <>''") +
-            QStringLiteral(" UNION SELECT DISTINCT Stichwort2  from 01 Where Stichwort2 <> ''") +
-            QStringLiteral(" UNION SELECT DISTINCT Stichwort3  from 01 Where Stichwort3 <> ''");
-        if (f_stichwort4IstStichwort(typ)) {
-            sql +=
-                QStringLiteral(" UNION SELECT DISTINCT Stichwort4  from 01 Where Stichwort4 <> ''");
-        }
-
         // The keyword list box sorts its entries without regard to case, as the user reads.
-        auto rs = db->oeffneRecordset(sql, Database::Art::Snapshot);
+        auto rs = db->oeffneRecordset(f_stichwortabfrage(typ), Database::Art::Snapshot);
         QStringList werte;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             werte << rs->text(QStringLiteral("gezeit"));
@@ -162,10 +164,7 @@ Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ) {
         l.stichworte << QStringLiteral(" ") << werte;
 
         if (f_stichwort4IstTour(typ)) {
-            auto touren = db->oeffneRecordset(
-                QStringLiteral(
-                    "SELECT DISTINCT Stichwort4  as gezeit from 01 Where Stichwort4 <> ''"),
-                Database::Art::Snapshot);
+            auto touren = db->oeffneRecordset(kTourabfrage, Database::Art::Snapshot);
             if (!touren->findFirst(QStringLiteral("[gezeit] <>'' "))) {
                 return l;
             }

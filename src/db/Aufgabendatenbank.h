@@ -42,6 +42,11 @@ inline const QString kFehlerThemen = QStringLiteral("Fehler beim Ermitteln der T
 inline const QString kFehlerGrunddaten =
     QStringLiteral(" Fehler bei der Ermittlung der Grunddaten");
 
+// The statements of the keyword list and of the tour list.
+QString f_stichwortabfrage(Datenbanktyp typ);
+inline const QString kTourabfrage =
+    QStringLiteral("SELECT DISTINCT Stichwort4  as gezeit from 01 Where Stichwort4 <> ''");
+
 // Keyword and tour lists. Throws Fehler.
 Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ);
 // Topic names, the topic tree and the unit groups. Throws Fehler.

@@ -209,6 +209,48 @@ Ergebnis uebersetzeTokens(const QString& jet, const std::vector<Token>& tokens) 
     return e;
 }
 
+// An UPDATE of every row to constant values ("UPDATE 01 SET mark = 0, Antwortmerker='1'")
+// touches only the rows that differ. SQLite rewrites a whole row, question text included, for
+// every row it updates, so at the start of every learning run the unchanged rows would be
+// written again for nothing. The result in the table is the same.
+QString nurGeaenderteZeilen(const QString& sql) {
+    static const QRegularExpression kGanz(
+        QStringLiteral("^(\\s*UPDATE\\s+\"(?:[^\"]|\"\")+\"\\s+SET\\s+)(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression kZuweisung(
+        QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*|\"(?:[^\"]|\"\")+\")\\s*=\\s*"
+                       "([0-9]+(?:\\.[0-9]+)?|'(?:[^']|'')*')\\s*$"));
+    const auto m = kGanz.match(sql);
+    if (!m.hasMatch()) {
+        return sql;
+    }
+    // The assignments; a comma inside a text literal is no separator.
+    QStringList stuecke;
+    QString stueck;
+    bool imText = false;
+    for (const QChar c : m.captured(2)) {
+        if (c == QLatin1Char('\'')) {
+            imText = !imText;
+        }
+        if (c == QLatin1Char(',') && !imText) {
+            stuecke << stueck;
+            stueck.clear();
+        } else {
+            stueck += c;
+        }
+    }
+    stuecke << stueck;
+    QStringList anders;
+    for (const QString& z : stuecke) {
+        const auto zm = kZuweisung.match(z);
+        if (!zm.hasMatch()) {
+            return sql;  // a WHERE or an expression: left as it is
+        }
+        anders << zm.captured(1) + QStringLiteral(" IS NOT ") + zm.captured(2);
+    }
+    return sql + QStringLiteral(" WHERE ") + anders.join(QStringLiteral(" OR "));
+}
+
 QString ersteWoerter(const std::vector<Token>& tokens, int anzahl) {
     QStringList w;
     for (const Token& t : tokens) {
@@ -295,7 +337,7 @@ Anweisung uebersetzen(const QString& jet) {
             ablehnen(jet, QStringLiteral("UPDATE ohne Tabelle"));
         }
         a.art = Anweisung::Art::Aenderung;
-        a.sql = e.sql;
+        a.sql = nurGeaenderteZeilen(e.sql);
         a.tabelle = e.tabellen.first();
     } else if (anfang == QLatin1String("DROP TABLE")) {
         if (e.tabellen.size() != 1) {

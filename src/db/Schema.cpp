@@ -121,6 +121,12 @@ void aufgabendatenbankAnlegen(Database& db) {
         db.ausfuehrenNativ(
             QStringLiteral("CREATE INDEX \"stichwort%1\" ON \"01\" (Stichwort%1)").arg(i));
     }
+    // The key sets of the learning order and of a selection by topic, type, level and the
+    // counters come from these indexes alone, never from the rows with their question texts.
+    db.ausfuehrenNativ(QStringLiteral("CREATE INDEX \"lernfolge\" ON \"01\" (webtask)"));
+    db.ausfuehrenNativ(QStringLiteral(
+        "CREATE INDEX \"auswahl\" ON \"01\" (Gebiet1, Gebiet2, Gebiet3, Grundtyp, Stufe, "
+        "Schwierigkeit, nutzung, unrichtig, webtask)"));
     leereZeilen(db, kGrunddaten, kGrunddatenZeilen);
     leereZeilen(db, kZugang, kZugangZeilen);
     t.bestaetigen();

@@ -13,10 +13,16 @@ int Themenbaum::neu(const QString& schluessel, const QString& text, int bild, in
         throw Fehler(
             QStringLiteral("Der Schlüssel %1 ist im Themenbaum schon vergeben.").arg(schluessel));
     }
-    m_knoten.push_back({schluessel, text, bild, eltern, {}});
+    m_knoten.push_back({schluessel, text, bild, bild, eltern, {}});
     const int index = static_cast<int>(m_knoten.size()) - 1;
     m_nachSchluessel.insert(schluessel, index);
     return index;
+}
+
+void Themenbaum::auswahlZuruecksetzen() {
+    for (Themenknoten& k : m_knoten) {
+        k.bild = k.anfangsbild;
+    }
 }
 
 void Themenbaum::wurzelHinzufuegen(const QString& schluessel, const QString& text) {

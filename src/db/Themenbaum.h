@@ -12,7 +12,8 @@
 struct Themenknoten {
     QString schluessel;
     QString text;
-    int bild = 0;  // 0 none, 1 not chosen, 2 chosen
+    int bild = 0;         // 0 none, 1 not chosen, 2 chosen
+    int anfangsbild = 0;  // the picture the node was built with
     int eltern = -1;
     std::vector<int> kinder;
 };
@@ -28,6 +29,9 @@ public:
     // missing or the key is taken.
     void kindHinzufuegen(const QString& eltern, const QString& schluessel, const QString& text,
                          int bild);
+
+    // Every node back to the picture it was built with: no topic chosen.
+    void auswahlZuruecksetzen();
 
     // The nodes depth-first in display order (top level in its order, children below).
     std::vector<const Themenknoten*> inReihenfolge() const;

@@ -257,8 +257,9 @@ void Formlernen::aktivieren() {
         multimediaSetzen();
     }
     log(QStringLiteral("Login Lernen"));
-    m_st.listenErneuern(m_dialoge);
-    m_st.themenErneuern(m_dialoge);
+    // The lists were read when the database was opened and only its opening, a patch or the
+    // settings change them, and those read them anew; the activation drops the topic choices.
+    m_st.themen.baum.auswahlZuruecksetzen();
     listenZeigen();
     m_st.b_aufrufer = 1;
 }

@@ -27,11 +27,21 @@ TEST(JetSql, UebersetztDieFormenDesProgramms) {
         {"SELECT SUM(Zeit) AS gezeit from 01 where (Gebiet1 >=0 ) AND  (Grundtyp  =0)",
          "SELECT SUM(Zeit) AS gezeit FROM \"01\" WHERE (Gebiet1 >=0 ) AND  (Grundtyp  =0)",
          Anweisung::Art::Abfrage},
+        // Updates of every row to constants touch only the rows that differ.
         {"UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0",
-         "UPDATE \"01\" SET mark = 0,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0",
+         "UPDATE \"01\" SET mark = 0,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0 WHERE "
+         "mark IS NOT 0 OR mark1 IS NOT 0 OR mark2 IS NOT 0 OR mark3 IS NOT 0 OR mark4 IS NOT 0 OR "
+         "mark5 IS NOT 0",
          Anweisung::Art::Aenderung},
-        {"UPDATE 01 SET Antwortmerker='1'", "UPDATE \"01\" SET Antwortmerker='1'",
+        {"UPDATE 01 SET Antwortmerker='1'",
+         "UPDATE \"01\" SET Antwortmerker='1' WHERE Antwortmerker IS NOT '1'",
          Anweisung::Art::Aenderung},
+        {"UPDATE 01 SET Notiz='a, b' , nutzung = 2",
+         "UPDATE \"01\" SET Notiz='a, b' , nutzung = 2 WHERE Notiz IS NOT 'a, b' OR nutzung IS NOT "
+         "2",
+         Anweisung::Art::Aenderung},
+        {"UPDATE 01 SET mark = 1 WHERE Grundtyp = 0",
+         "UPDATE \"01\" SET mark = 1 WHERE Grundtyp = 0", Anweisung::Art::Aenderung},
         {" DROP TABLE 01", "DROP TABLE \"01\"", Anweisung::Art::DropTable},
         {"SELECT * FROM [stru-01]", "SELECT * FROM \"stru-01\"", Anweisung::Art::Abfrage},
         {"SELECT * FROM 01 Where (Stichwort1 = 'O''Brien') AND  (Grundtyp  >=0)",

@@ -356,6 +356,15 @@ TEST_P(FormlernenTest, WiederkehrenderFokusIstKeineAktivierung) {
     emit mdi->subWindowActivated(mdi->subWindowList().first());
     EXPECT_EQ(logzeilen().count("Login Lernen"), 1);
     EXPECT_EQ(st.themen.baum.knoten("0H")->bild, 2);
+    // Another child window in between, then the learning window again: an activation, which
+    // drops the topic choices.
+    QMdiSubWindow* anderes = mdi->addSubWindow(new QWidget());
+    anderes->show();
+    emit mdi->subWindowActivated(anderes);
+    emit mdi->subWindowActivated(mdi->subWindowList().first());
+    EXPECT_EQ(logzeilen().count("Login Lernen"), 2);
+    EXPECT_EQ(st.themen.baum.knoten("0H")->bild, 0);
+    EXPECT_EQ(st.themen.baum.knoten("00T")->bild, 1);
 }
 
 TEST_P(FormlernenTest, SchliessenBeendetDenLauf) {

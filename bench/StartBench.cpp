@@ -1,0 +1,111 @@
+// The whole program as a learner starts it: from the start of the process until the learning
+// window shows its first task and the picture of the window is taken (offscreen), on a
+// generated task database, against a start on an empty working folder without a database.
+// Peak memory is the process's largest resident size.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <vector>
+
+#include "Grossdatenbank.h"
+#include "db/Aufgabenquelle.h"
+
+namespace {
+
+struct Lauf {
+    double sekunden = 0;
+    double spitzeMiB = 0;
+    bool ok = false;
+};
+
+// Starts the program in `ordner` with the arguments and waits for its end.
+Lauf starten(const QString& ordner, const QStringList& argumente) {
+    std::vector<QByteArray> texte = {QByteArray(ELVARIS_PROGRAMM)};
+    for (const QString& a : argumente) {
+        texte.push_back(a.toLocal8Bit());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& t : texte) {
+        argv.push_back(t.data());
+    }
+    argv.push_back(nullptr);
+    const QByteArray wo = QFile::encodeName(ordner);
+    const auto anfang = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (::chdir(wo.constData()) != 0) {
+            ::_exit(127);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage nutzung{};
+    ::wait4(pid, &status, 0, &nutzung);
+    Lauf l;
+    l.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+    l.spitzeMiB = static_cast<double>(nutzung.ru_maxrss) / 1024.0;
+    l.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return l;
+}
+
+struct Umgebung {
+    QTemporaryDir leer;    // a working folder without any database
+    QTemporaryDir arbeit;  // the working folder of the database
+    QString datenbank;
+    QString bild;
+};
+
+Umgebung vorbereiten(int anzahl, int textgroesse) {
+    Umgebung u;
+    u.datenbank = u.arbeit.filePath(QStringLiteral("gross.ssw"));
+    f_datenbankBauen(grosseQuelle(anzahl, textgroesse), u.datenbank);
+    // BMP: the picture is written without compression, so the start is measured, not PNG.
+    u.bild = u.arbeit.filePath(QStringLiteral("bild.bmp"));
+    return u;
+}
+
+// Each iteration starts the program once without and once with the database; the time is
+// the start with the database, the counters give both and their ratio.
+void BM_Startverhaeltnis(benchmark::State& state) {
+    Umgebung u = vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double ohne = 0, mit = 0, spitze = 0;
+    for (auto _ : state) {
+        const Lauf a = starten(u.leer.path(), {QStringLiteral("--screenshot"), u.bild});
+        const Lauf b =
+            starten(u.arbeit.path(), {u.datenbank, QStringLiteral("--screenshot"), u.bild});
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("Elvaris endete mit einem Fehler");
+            return;
+        }
+        state.SetIterationTime(b.sekunden);
+        ohne += a.sekunden;
+        mit += b.sekunden;
+        spitze = std::max(spitze, b.spitzeMiB);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ohne_ms"] = ohne / n * 1000;
+    state.counters["mit_ms"] = mit / n * 1000;
+    state.counters["Verhaeltnis"] = mit / ohne;
+    state.counters["Spitze_MiB"] = spitze;
+}
+
+BENCHMARK(BM_Startverhaeltnis)
+    ->Args({10000, 0})
+    ->Args({10000, 4096})
+    ->Args({100000, 0})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
