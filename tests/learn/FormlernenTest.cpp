@@ -273,12 +273,22 @@ TEST_P(FormlernenTest, AuswertungAllerTypen) {
             "Die richtige Antwort lautet:"));
         EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 11"));
     } else {
+        // Without the answer box: type 1 does not score the free answer, the others ask with
+        // the model answer in the question itself.
         EXPECT_FALSE(lernen->ansicht()->freieAntwort()->isVisible());
         EXPECT_EQ(lernen->ansicht()->frage()->height(), 390);
         ASSERT_TRUE(lernen->auswertungsknopf()->isEnabled());
+        const bool bewertet = GetParam() != Datenbanktyp::OhneSelbstbewertung;
+        if (bewertet) {
+            dialoge.antwortenFrage = {true};
+        }
         klick(lernen->auswertungsknopf());
-        EXPECT_TRUE(dialoge.gezeigt.empty());
-        EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 7"));
+        EXPECT_EQ(dialoge.gezeigt.size(), bewertet ? 1u : 0u);
+        if (bewertet) {
+            EXPECT_TRUE(dialoge.gezeigt.back().text.contains("Die richtige Antwort lautet:"));
+        }
+        EXPECT_EQ(lernen->gesamtLabel()->text(), bewertet ? QStringLiteral("Gesamtpunktzahl: 11")
+                                                          : QStringLiteral("Gesamtpunktzahl: 7"));
     }
 
     // Short answer GS-05 wrong: 0 points, counters written.
@@ -557,4 +567,6 @@ TEST_P(FormlernenTest, StichwortNamensAlle) {
 
 INSTANTIATE_TEST_SUITE_P(Typ, FormlernenTest,
                          ::testing::Values(Datenbanktyp::MitAntwortfeld,
-                                           Datenbanktyp::OhneSelbstbewertung));
+                                           Datenbanktyp::OhneSelbstbewertung,
+                                           Datenbanktyp::Stichwort4, Datenbanktyp::Touren,
+                                           Datenbanktyp::Touren4));
