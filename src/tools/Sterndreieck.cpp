@@ -1,0 +1,51 @@
+#include "tools/Sterndreieck.h"
+
+#include <QStringList>
+
+#include "formula/Formelcompclass.h"
+#include "tools/KomplexAnzeige.h"
+
+namespace Sterndreieck {
+
+namespace {
+
+using Methode = QString (Formelcompclass::*)(const QString&);
+
+Ergebnis rechnen(Formelcompclass& o_formel, const std::array<QString, 3>& eingaben, Methode methode,
+                 int b_nachkomma) {
+    o_formel.bo_generalfehler = false;
+    Ergebnis e;
+    QStringList elemente;
+    for (const QString& t : eingaben) {
+        elemente << o_formel.f_komplexzerleger(t);
+        if (o_formel.bo_generalfehler) {
+            e.fehler = o_formel.s_generalfehler;
+            return e;
+        }
+    }
+    const QString liste = (o_formel.*methode)(elemente.join(QLatin1Char('/')));
+    if (o_formel.bo_generalfehler) {
+        e.fehler = o_formel.s_generalfehler;
+        return e;
+    }
+    const QStringList teile = liste.split(QLatin1Char('/'));
+    for (int i = 0; i < 3; ++i) {
+        e.anzeige[static_cast<std::size_t>(i)] = f_KomplexAnzeige(teile.value(i), b_nachkomma);
+    }
+    e.ok = true;
+    return e;
+}
+
+}  // namespace
+
+Ergebnis f_sterndreieckrechnen(Formelcompclass& o_formel, const std::array<QString, 3>& stern,
+                               int b_nachkomma) {
+    return rechnen(o_formel, stern, &Formelcompclass::f_sternDreieck, b_nachkomma);
+}
+
+Ergebnis f_dreiecksternrechnen(Formelcompclass& o_formel, const std::array<QString, 3>& dreieck,
+                               int b_nachkomma) {
+    return rechnen(o_formel, dreieck, &Formelcompclass::f_DreieckStern, b_nachkomma);
+}
+
+}  // namespace Sterndreieck

@@ -1,0 +1,24 @@
+#pragma once
+// The star-delta window's conversions: three entered impedances in, three display texts out.
+
+#include <QString>
+#include <array>
+
+class Formelcompclass;
+
+namespace Sterndreieck {
+
+struct Ergebnis {
+    bool ok = false;
+    QString fehler;                  // the engine's error text when not ok
+    std::array<QString, 3> anzeige;  // in list order
+};
+
+// Star Z1, Z2, Z3 -> delta Z12, Z23, Z13.
+Ergebnis f_sterndreieckrechnen(Formelcompclass& o_formel, const std::array<QString, 3>& stern,
+                               int b_nachkomma);
+// Delta Z12, Z23, Z13 -> star Z1, Z2, Z3.
+Ergebnis f_dreiecksternrechnen(Formelcompclass& o_formel, const std::array<QString, 3>& dreieck,
+                               int b_nachkomma);
+
+}  // namespace Sterndreieck

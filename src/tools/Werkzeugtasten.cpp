@@ -1,0 +1,68 @@
+#include "tools/Werkzeugtasten.h"
+
+namespace Werkzeugtasten {
+
+namespace {
+bool ziffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+}  // namespace
+
+QChar gauss(QChar c, Gaussfeld feld) {
+    if (ziffer(c) || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(',') ||
+        c == QLatin1Char('E') || c == QLatin1Char('j')) {
+        return c;
+    }
+    if (c == QLatin1Char('.')) {
+        return QLatin1Char(',');
+    }
+    if (c == QLatin1Char('e')) {
+        return QLatin1Char('E');
+    }
+    if (c == QLatin1Char('i') && feld == Gaussfeld::Matrix) {
+        return QLatin1Char('j');
+    }
+    return {};
+}
+
+QChar komplex(QChar c) {
+    if (ziffer(c) || c == QLatin1Char('+') || c == QLatin1Char(',') || c == QLatin1Char('-') ||
+        c == QLatin1Char('E') || c == QLatin1Char('j') || c == QChar(0x00B0)) {
+        return c;
+    }
+    if (c == QLatin1Char('.')) {
+        return QLatin1Char(',');
+    }
+    if (c == QLatin1Char('i') || c == QLatin1Char('I') || c == QLatin1Char('J')) {
+        return QLatin1Char('j');
+    }
+    if (c == QLatin1Char('e')) {
+        return QLatin1Char('E');
+    }
+    return {};
+}
+
+QChar ereihe(QChar c) {
+    if (ziffer(c) || c == QLatin1Char(',')) {
+        return c;
+    }
+    if (c == QLatin1Char('.')) {
+        return QLatin1Char(',');
+    }
+    return {};
+}
+
+QChar zweige(QChar c) {
+    if (ziffer(c) || c == QLatin1Char(',') || c == QLatin1Char('E')) {
+        return c;
+    }
+    if (c == QLatin1Char('.')) {
+        return QLatin1Char(',');
+    }
+    if (c == QLatin1Char('e')) {
+        return QLatin1Char('E');
+    }
+    return {};
+}
+
+}  // namespace Werkzeugtasten

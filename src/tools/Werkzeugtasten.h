@@ -1,0 +1,26 @@
+#pragma once
+// The key filters of the tool windows' entry fields: the character a typed key becomes, or a
+// null QChar when the key is dropped. Backspace, Enter and keys without text are the
+// window's business.
+
+#include <QChar>
+
+namespace Werkzeugtasten {
+
+// Network solver: digits, "+", "-", ",", "E" and "j"; "." -> ",", "e" -> "E". In the matrix
+// "i" becomes "j"; a source drops it.
+enum class Gaussfeld { Matrix, Quelle };
+QChar gauss(QChar c, Gaussfeld feld);
+
+// Two-port and star-delta entries: digits, "+", ",", "-", "E", "j" and "°"; "." -> ",",
+// "i", "I", "J" -> "j", "e" -> "E".
+QChar komplex(QChar c);
+
+// The set value of the E-series table: digits and ","; "." -> ",".
+QChar ereihe(QChar c);
+
+// The component values of the equivalent circuits: digits, "," and "E"; "." -> ",",
+// "e" -> "E". Signs are refused: every value is a magnitude.
+QChar zweige(QChar c);
+
+}  // namespace Werkzeugtasten
