@@ -11,6 +11,7 @@
 #include "formula/Formelcompclass.h"
 #include "tasks/Anzeigeplan.h"
 #include "tasks/Werteingabe.h"
+#include "tools/Farbtabelle.h"
 
 class Dialoge;
 class Zufall;
@@ -32,6 +33,8 @@ struct AppState {
 
     // The one formula engine, created at start-up and released when the main window closes.
     std::unique_ptr<Formelcompclass> o_formel;
+    // The resistor colour table of the colour-code and E-series tools, filled at start-up.
+    Farbtabelle farbtabelle{};
 
     // Display flags shared by the task windows (bo_mcfest lives here and nowhere else), and
     // the tool hand-back codes.

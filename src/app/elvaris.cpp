@@ -164,6 +164,10 @@ void elvaris::statusZeigen() {
     m_status->setText(text);
 }
 
+const Farbtabelle& elvaris::farbtabelle() const {
+    return m_st.farbtabelle;
+}
+
 QAction* elvaris::aktion(Menue m) const {
     switch (m) {
         case Menue::Oeffnen:
@@ -195,7 +199,7 @@ void elvaris::starten(const QString& startpfad) {
     m_st.o_formel->f_E96Fullen();
     m_st.i_rechnerliste = 20;
     m_st.s_startpfad = startpfad;
-    m_farbtabelle = f_farbtabelle();
+    m_st.farbtabelle = f_farbtabelle();
 
     resize(twipsZuPixel(12300), twipsZuPixel(9300));
     if (const QScreen* s = QGuiApplication::primaryScreen()) {

@@ -54,7 +54,7 @@ public:
 
     enum class Menue { Oeffnen, Aktualisieren, Beenden, Pruefung, Lernen, Einstellungen, Hilfe };
     QAction* aktion(Menue m) const;
-    const Farbtabelle& farbtabelle() const { return m_farbtabelle; }
+    const Farbtabelle& farbtabelle() const;
     QMdiArea* mdi() const { return m_mdi; }
     // "&Lernen": shows the learning window loaded at the opening of the database, or starts a
     // new run in a new one when the learner closed it.
@@ -75,7 +75,6 @@ private:
     Dialoge& m_dialoge;
     Zufall& m_zufall;
     Umgebung m_umgebung;
-    Farbtabelle m_farbtabelle{};
     bool m_datenbankOffen = false;
 
     QMdiArea* m_mdi = nullptr;

@@ -138,6 +138,7 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     menuesAnlegen();
     selektorAnlegen();
     antwortenEinrichten();
+    werkzeugeEinrichten();
     resize(820, 700);
     qApp->installEventFilter(this);
 }

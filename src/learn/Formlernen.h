@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "learn/Lernregeln.h"
@@ -28,6 +29,7 @@ class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QFrame;
+class Werkzeugfenster;
 
 class Formlernen : public QMainWindow {
     Q_OBJECT
@@ -67,6 +69,8 @@ public:
     QLabel* gesamtLabel() const { return m_gesamt; }
     QLabel* noteLabel() const { return m_note; }
     QWidget* rechner() const { return m_rechner; }
+    // The engineering tool opened from "&Tools", while it is open.
+    QWidget* werkzeug() const { return m_werkzeug; }
 
     Lernsitzung& sitzung() { return m_sitzung; }
     Aufgabenansicht* ansicht() const { return m_ansicht; }
@@ -116,6 +120,9 @@ private:
     void zeitZeigen();
     void log(const QString& ereignis);
     void antwortenEinrichten();
+    void werkzeugeEinrichten();
+    // Disables this window, then creates the tool and shows it.
+    void werkzeugZeigen(const std::function<Werkzeugfenster*()>& erzeugen);
     int freieAuswertung(const Aufgabenzeile& z);
     void bewertung(const Aufgabenzeile& z, int punkte);
 
@@ -156,4 +163,5 @@ private:
     class Antworteingabe* m_eingabe = nullptr;
     QLabel* m_loesung = nullptr;
     QPointer<QWidget> m_rechner;
+    QPointer<QWidget> m_werkzeug;
 };

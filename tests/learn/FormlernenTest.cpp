@@ -177,7 +177,7 @@ TEST_P(FormlernenTest, GeheZuZoomPunkteUndBild) {
     lernen->menue("menu100")->trigger();
     EXPECT_EQ(lernen->ansicht()->frage()->geometry().left(), 400);
     EXPECT_TRUE(lernen->menue("menuformelserver")->isEnabled());
-    EXPECT_FALSE(lernen->menue("menusterndreieck")->isEnabled());
+    EXPECT_TRUE(lernen->menue("menusterndreieck")->isEnabled());
 }
 
 TEST_P(FormlernenTest, TypenWerdenAngezeigt) {

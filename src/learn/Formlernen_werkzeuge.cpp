@@ -1,0 +1,52 @@
+// The "&Tools" menu of the learning window: each entry opens its engineering tool, which
+// disables this window until it hands back.
+
+#include <QAction>
+
+#include "app/AppState.h"
+#include "learn/Formlernen.h"
+#include "tools/Form1.h"
+#include "tools/Form2.h"
+#include "tools/Form3.h"
+#include "tools/Form4.h"
+#include "tools/Formgauss.h"
+#include "tools/Formzweige.h"
+
+void Formlernen::werkzeugeEinrichten() {
+    const Werkzeugfenster::Rueckgabe zurueck = [this](bool uebernehmen, const QString& formel,
+                                                      const QString& wert, const QString& einheit) {
+        toolergebnis(uebernehmen, formel, wert, einheit);
+    };
+    Formelcompclass& o = *m_st.o_formel;
+    const std::pair<const char*, std::function<Werkzeugfenster*()>> werkzeuge[] = {
+        {"menusterndreieck",
+         [&o, this, zurueck] { return new Form1(o, m_dialoge, zurueck, this); }},
+        {"menufarbcode", [this, zurueck] { return new Form2(m_st.farbtabelle, zurueck, this); }},
+        {"menuereihen",
+         [&o, this, zurueck] { return new Form4(o, m_st.farbtabelle, m_dialoge, zurueck, this); }},
+        {"menuzweitore", [&o, this, zurueck] { return new Form3(o, m_dialoge, zurueck, this); }},
+        {"menunetzwerke",
+         [&o, this, zurueck] { return new Formgauss(o, m_dialoge, zurueck, this); }},
+        {"menuaquischal",
+         [&o, this, zurueck] { return new Formzweige(o, m_dialoge, zurueck, this); }},
+    };
+    for (const auto& [name, erzeugen] : werkzeuge) {
+        if (QAction* a = menue(QString::fromLatin1(name))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, e = erzeugen] { werkzeugZeigen(e); });
+        }
+    }
+}
+
+void Formlernen::werkzeugZeigen(const std::function<Werkzeugfenster*()>& erzeugen) {
+    if (!m_st.o_formel) {
+        return;
+    }
+    m_st.b_aufrufer = 0;
+    // Disabled before the tool exists: a window created under a disabled parent stays enabled.
+    setEnabled(false);
+    Werkzeugfenster* fenster = erzeugen();
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    m_werkzeug = fenster;
+    fenster->show();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The frame of the engineering tool windows: a window of its own above the task window that
+// opened it (which stays disabled meanwhile), handing back exactly once when it closes. The
+// tools hand back nothing; the hand-back only enables the task window again.
+
+#include <QMainWindow>
+#include <functional>
+
+class Werkzeugfenster : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The task window's hand-back: take over?, formula, value, unit.
+    using Rueckgabe = std::function<void(bool, const QString&, const QString&, const QString&)>;
+
+    Werkzeugfenster(Rueckgabe rueckgabe, QWidget* eltern);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Rueckgabe m_rueckgabe;
+    bool m_zurueckgegeben = false;
+};
