@@ -17,18 +17,16 @@ void Formlernen::werkzeugeEinrichten() {
                                                       const QString& wert, const QString& einheit) {
         toolergebnis(uebernehmen, formel, wert, einheit);
     };
-    Formelcompclass& o = *m_st.o_formel;
+    // The engine is looked up when a tool opens: it exists from the program's start-up on.
+    const auto o = [this]() -> Formelcompclass& { return *m_st.o_formel; };
     const std::pair<const char*, std::function<Werkzeugfenster*()>> werkzeuge[] = {
-        {"menusterndreieck",
-         [&o, this, zurueck] { return new Form1(o, m_dialoge, zurueck, this); }},
-        {"menufarbcode", [this, zurueck] { return new Form2(m_st.farbtabelle, zurueck, this); }},
+        {"menusterndreieck", [=, this] { return new Form1(o(), m_dialoge, zurueck, this); }},
+        {"menufarbcode", [=, this] { return new Form2(m_st.farbtabelle, zurueck, this); }},
         {"menuereihen",
-         [&o, this, zurueck] { return new Form4(o, m_st.farbtabelle, m_dialoge, zurueck, this); }},
-        {"menuzweitore", [&o, this, zurueck] { return new Form3(o, m_dialoge, zurueck, this); }},
-        {"menunetzwerke",
-         [&o, this, zurueck] { return new Formgauss(o, m_dialoge, zurueck, this); }},
-        {"menuaquischal",
-         [&o, this, zurueck] { return new Formzweige(o, m_dialoge, zurueck, this); }},
+         [=, this] { return new Form4(o(), m_st.farbtabelle, m_dialoge, zurueck, this); }},
+        {"menuzweitore", [=, this] { return new Form3(o(), m_dialoge, zurueck, this); }},
+        {"menunetzwerke", [=, this] { return new Formgauss(o(), m_dialoge, zurueck, this); }},
+        {"menuaquischal", [=, this] { return new Formzweige(o(), m_dialoge, zurueck, this); }},
     };
     for (const auto& [name, erzeugen] : werkzeuge) {
         if (QAction* a = menue(QString::fromLatin1(name))) {
