@@ -3,35 +3,73 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
 
 #include "app/AppState.h"
+#include "app/Arbeitsordner.h"
 #include "app/Startoptionen.h"
 #include "app/elvaris.h"
+#include "db/Fehler.h"
 #include "learn/Formlernen.h"
 #include "ui/QtDialoge.h"
 #include "ui/Zufall.h"
 
+namespace {
+int falscherAufruf(const QString& fehler) {
+    QTextStream(stderr) << "elvaris: " << fehler << "\nMehr mit: elvaris --help\n";
+    return 2;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Help and version are answered before the window system starts, so that they work
+    // without a display.
+    {
+        QStringList roh;
+        for (int i = 1; i < argc; ++i) {
+            roh << QString::fromLocal8Bit(argv[i]);
+        }
+        QString fehler;
+        bool unbekannt = false;
+        const auto vorab = f_startoptionen(roh, QDir::currentPath(), fehler, &unbekannt);
+        if (vorab && vorab->aktion != Startoptionen::Aktion::Starten) {
+            QTextStream(stdout) << (vorab->aktion == Startoptionen::Aktion::Hilfe
+                                        ? f_startoptionenHilfe()
+                                        : f_versionstext());
+            return 0;
+        }
+        if (!vorab && !unbekannt) {
+            return falscherAufruf(fehler);
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Elvaris"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.elvaris.Elvaris"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/elvaris.svg")));
 
-    const QStringList argumente = QApplication::arguments().mid(1);
-    if (argumente.contains(QLatin1String("--help")) || argumente.contains(QLatin1String("-h"))) {
-        QTextStream(stdout) << f_startoptionenHilfe();
-        return 0;
-    }
     QString fehler;
-    const auto optionen = f_startoptionen(argumente, QDir::currentPath(), fehler);
+    const auto optionen =
+        f_startoptionen(QApplication::arguments().mid(1), QDir::currentPath(), fehler);
     if (!optionen) {
-        QTextStream(stderr) << "elvaris: " << fehler << '\n' << f_startoptionenHilfe();
-        return 2;
+        return falscherAufruf(fehler);
     }
-    if (!optionen->arbeitsordner.isEmpty()) {
-        QDir::setCurrent(optionen->arbeitsordner);
+    QString arbeitsordner = optionen->arbeitsordner;
+    QString einrichtfehler;
+    if (arbeitsordner.isEmpty()) {
+        arbeitsordner = f_eigenerArbeitsordner();
+        try {
+            f_arbeitsordnerEinrichten(arbeitsordner,
+                                      f_programmdaten(QApplication::applicationDirPath()));
+        } catch (const Fehler& f) {
+            einrichtfehler = f.text();
+        }
     }
+    // The learning window reads the pause picture from the current folder.
+    QDir::setCurrent(arbeitsordner);
 
     AppState st;
     Zufall zufall;
@@ -50,7 +88,10 @@ int main(int argc, char** argv) {
         qtDialoge->setEltern(&fenster);
     }
     fenster.show();
-    fenster.starten(QDir::currentPath());
+    if (!einrichtfehler.isEmpty()) {
+        dialoge->meldung(einrichtfehler, QStringLiteral("Elvaris"));
+    }
+    fenster.starten(arbeitsordner);
     if (!optionen->datenbank.isEmpty() && fenster.datenbankOeffnen(optionen->datenbank) &&
         (!optionen->screenshot.isEmpty() || !optionen->aufgabe.isEmpty() ||
          optionen->zoom != 100)) {

@@ -1,20 +1,27 @@
 #pragma once
-// The command line: elvaris [DATENBANK.ssw] [--arbeitsordner DIR] [--screenshot DATEI.png]
+// The command line of `elvaris`. One table of options drives the parser and the help text, so
+// that every option the program understands is listed in --help.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 struct Startoptionen {
+    enum class Aktion { Starten, Hilfe, Version };
+    Aktion aktion = Aktion::Starten;
     QString datenbank;      // absolute, or empty
-    QString arbeitsordner;  // absolute, or empty for the current folder
+    QString arbeitsordner;  // absolute, or empty for the learner's own folder
     QString screenshot;     // PNG to write, or empty
     QString aufgabe;        // learning window: go to this task designation
     int zoom = 100;         // learning window: zoom of the question box
 };
 
 // Parses the arguments (without the program name); relative paths are taken from `basis`.
-// On a fault, `fehler` says what is wrong and nullopt comes back.
+// On a fault, `fehler` says what is wrong and nullopt comes back; `unbekannt` (if given) tells
+// whether the fault is an option the table does not know, which before the application has
+// taken its own options (-platform, -style) may still be one of those. Asking for help or the
+// version wins over faults in the other arguments.
 std::optional<Startoptionen> f_startoptionen(const QStringList& argumente, const QString& basis,
-                                             QString& fehler);
+                                             QString& fehler, bool* unbekannt = nullptr);
 QString f_startoptionenHilfe();
+QString f_versionstext();

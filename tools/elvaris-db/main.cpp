@@ -11,6 +11,7 @@
 #include "db/Aufgabenquelle.h"
 #include "db/Fehler.h"
 #include "formula/Formelcompclass.h"
+#include "media/MediaPfad.h"
 #include "tasks/Datenbankpruefung.h"
 
 namespace {
@@ -23,7 +24,8 @@ const char* const kHilfe =
     "  elvaris-db check DATENBANK [BILDER]     jede Aufgabe mit ihrer eigenen Lösung prüfen\n"
     "                                          (Bilder: Ordner der Bilder, sonst Bilder/ daneben)\n"
     "  elvaris-db formel [--einfach] TEXT      Formel wie bei der Auswertung berechnen,\n"
-    "                                          z. B. \"U=R*I//R;2;3;4:I;5;6;7//1:1\"\n";
+    "                                          z. B. \"U=R*I//R;2;3;4:I;5;6;7//1:1\"\n"
+    "  elvaris-db --help | --version\n";
 
 int hilfe(QTextStream& err) {
     err << kHilfe;
@@ -67,9 +69,8 @@ int main(int argc, char** argv) {
         }
         if (befehl == QLatin1String("check") && (args.size() == 2 || args.size() == 3)) {
             const QString bilder =
-                args.size() == 3
-                    ? args[2]
-                    : QFileInfo(args[1]).absoluteDir().filePath(QStringLiteral("Bilder"));
+                args.size() == 3 ? args[2]
+                                 : MediaPfad::nebenDatenbank(args[1], QStringLiteral("Bilder"));
             Formelcompclass o_formel;
             const QStringList befunde = f_datenbankPruefen(args[1], bilder, o_formel);
             for (const QString& b : befunde) {
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
             out << ergebnis << '\n';
+            return 0;
+        }
+        if (befehl == QLatin1String("--version") && args.size() == 1) {
+            out << "elvaris-db " << ELVARIS_VERSION << '\n';
             return 0;
         }
         if (befehl == QLatin1String("--help") || befehl == QLatin1String("hilfe")) {

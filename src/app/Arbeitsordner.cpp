@@ -1,0 +1,81 @@
+#include "app/Arbeitsordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <array>
+
+#include "db/Fehler.h"
+
+namespace {
+
+// What the program expects in its working folder; the folders hold the demo's media.
+const std::array<const char*, 3> kDateien = {"demo.ssw", "pause.png", "exec.dll"};
+const std::array<const char*, 5> kMedienordner = {"Bilder", "wave", "video", "animation", "HTML"};
+
+// A copy appears under its name only when it is complete, and never over an existing file.
+void kopieren(const QString& quelle, const QString& ziel) {
+    if (QFileInfo::exists(ziel)) {
+        return;
+    }
+    const QString neu = ziel + QStringLiteral(".neu");
+    QFile::remove(neu);
+    if (!QFile::copy(quelle, neu) ||
+        !QFile::setPermissions(
+            neu, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) ||
+        !QFile::rename(neu, ziel)) {
+        QFile::remove(neu);
+        throw Fehler(QStringLiteral("Die Datei %1 kann nicht in den Arbeitsordner kopiert werden.")
+                         .arg(QDir::toNativeSeparators(ziel)));
+    }
+}
+
+}  // namespace
+
+QString f_eigenerArbeitsordner() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString f_programmdaten(const QString& programmordner) {
+    const QDir p(programmordner);
+    for (const QString& kandidat : {p.filePath(QStringLiteral(ELVARIS_DATEN_RELATIV)),
+                                    p.filePath(QStringLiteral("../demo"))}) {
+        if (QFileInfo(QDir(kandidat).filePath(QStringLiteral("demo.ssw"))).isFile()) {
+            return QDir::cleanPath(kandidat);
+        }
+    }
+    return {};
+}
+
+void f_arbeitsordnerEinrichten(const QString& ordner, const QString& programmdaten) {
+    if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
+        throw Fehler(QStringLiteral("Der Arbeitsordner %1 kann nicht angelegt werden.")
+                         .arg(QDir::toNativeSeparators(ordner)));
+    }
+    if (programmdaten.isEmpty()) {
+        return;
+    }
+    const QDir von(programmdaten);
+    const QDir nach(ordner);
+    for (const char* name : kDateien) {
+        const QString n = QString::fromLatin1(name);
+        if (QFileInfo(von.filePath(n)).isFile()) {
+            kopieren(von.filePath(n), nach.filePath(n));
+        }
+    }
+    for (const char* name : kMedienordner) {
+        const QDir quelle(von.filePath(QString::fromLatin1(name)));
+        if (!quelle.exists()) {
+            continue;
+        }
+        const QString ziel = nach.filePath(QString::fromLatin1(name));
+        if (!QDir().mkpath(ziel)) {
+            throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
+                             .arg(QDir::toNativeSeparators(ziel)));
+        }
+        for (const QString& datei : quelle.entryList(QDir::Files)) {
+            kopieren(quelle.filePath(datei), QDir(ziel).filePath(datei));
+        }
+    }
+}
