@@ -340,9 +340,11 @@ void Formlernen::bildZeigen(int nummer) {
             continue;
         }
         const QString pfad = MediaPfad::suchen(
-            {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder}, z.bild[i]);
+            {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+             MediaPfad::nebenDatenbank(m_sitzung.pfad(), QStringLiteral("Bilder"))},
+            z.bild[i]);
         if (pfad.isEmpty()) {
-            // Found in neither folder: the frame takes the stored size, the image stays.
+            // Found in no folder: the frame takes the stored size, the image stays.
             m_ansicht->bildSetzen(f_bildgroesse(m_bildBreite, m_bildHoehe, true), nullptr);
             return;
         }

@@ -59,3 +59,10 @@ QString MediaPfad::mitEndung(const QString& pfad, const QString& endung) {
     const QFileInfo info(pfad);
     return info.dir().filePath(info.completeBaseName() + endung);
 }
+
+QString MediaPfad::nebenDatenbank(const QString& datenbank, const QString& unterordner) {
+    if (datenbank.isEmpty()) {
+        return {};
+    }
+    return QFileInfo(datenbank).absoluteDir().filePath(unterordner) + QLatin1Char('/');
+}

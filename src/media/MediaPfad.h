@@ -12,6 +12,10 @@ public:
     static QString finden(const QString& ordner, const QString& name);
     // The first existing file in the folders, in their order.
     static QString suchen(const QStringList& ordner, const QString& name);
+    // The media folder `unterordner` beside a database file, ending with "/"; empty without a
+    // database. A database handed on with its media folders (the installed demo, a course
+    // folder opened by a double click) finds them there after the local and data-disc folders.
+    static QString nebenDatenbank(const QString& datenbank, const QString& unterordner);
     // The same name with another extension (".png", ".svg"), for formats Qt cannot read.
     static QString mitEndung(const QString& pfad, const QString& endung);
 };

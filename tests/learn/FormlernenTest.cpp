@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -570,3 +572,59 @@ INSTANTIATE_TEST_SUITE_P(Typ, FormlernenTest,
                                            Datenbanktyp::OhneSelbstbewertung,
                                            Datenbanktyp::Stichwort4, Datenbanktyp::Touren,
                                            Datenbanktyp::Touren4));
+
+// A database handed on with its pictures beside it (a course folder, the installed demo) shows
+// them whatever the working folder; the local folder still comes first.
+TEST(FormlernenBilderTest, BilderNebenDerDatenbank) {
+    struct Fall {
+        const char* name;
+        bool daneben;    // Bilder/ beside the database
+        bool lokal;      // Bilder/ in the working folder, with another picture of that name
+        QSize erwartet;  // size of the picture shown, 0 x 0 for none
+    };
+    const QSize demoBild = QImage(QDir(ELVARIS_DEMO_BILDER).filePath("ohm.png")).size();
+    const Fall faelle[] = {
+        {"nur daneben", true, false, demoBild},
+        {"lokal zuerst", true, true, QSize(7, 5)},
+        {"nirgends", false, false, QSize(0, 0)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir arbeit;
+        QTemporaryDir kurs;
+        const QString db = kurs.filePath("kurs.ssw");
+        ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        if (f.daneben) {
+            QDir(kurs.path()).mkdir("Bilder");
+            for (const QString& b : QDir(ELVARIS_DEMO_BILDER).entryList(QDir::Files)) {
+                QFile::copy(QDir(ELVARIS_DEMO_BILDER).filePath(b), kurs.filePath("Bilder/" + b));
+            }
+        }
+        if (f.lokal) {
+            QDir(arbeit.path()).mkdir("Bilder");
+            QImage anderes(7, 5, QImage::Format_RGB32);
+            anderes.fill(Qt::red);
+            for (const QString& b : QDir(ELVARIS_DEMO_BILDER).entryList(QDir::Files)) {
+                anderes.save(arbeit.filePath("Bilder/" + b), "PNG");
+            }
+        }
+        AppState st;
+        FakeDialoge dialoge;
+        Zufall zufall{5};
+        elvaris haupt(st, dialoge, zufall,
+                      elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
+        haupt.starten(arbeit.path());
+        haupt.show();
+        dialoge.antwortenDatei = {db};
+        haupt.aktion(elvaris::Menue::Oeffnen)->trigger();
+        haupt.aktion(elvaris::Menue::Lernen)->trigger();
+        Formlernen* lernen = haupt.lernfenster();
+        ASSERT_NE(lernen, nullptr);
+        dialoge.antwortenEingabe = {QStringLiteral("GS-02")};
+        lernen->geheZu();
+        ASSERT_EQ(lernen->sitzung().aktuell().freieantwort, QStringLiteral("GS-02"));
+        EXPECT_EQ(lernen->ansicht()->bildLabel()->pixmap().size(), f.erwartet);
+        EXPECT_TRUE(dialoge.meldungen().filter("Bild").isEmpty());
+    }
+}
