@@ -1,4 +1,5 @@
-// elvaris-bild: renders an SVG drawing to PNG at its own size (used for the demo pictures).
+// elvaris-bild: renders an SVG drawing to PNG: at its own size on white (the demo pictures), or
+// at a given square size on a transparent ground (the program's icon).
 
 #include <QGuiApplication>
 #include <QImage>
@@ -10,8 +11,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     QTextStream err(stderr);
-    if (args.size() != 3) {
-        err << "Aufruf: elvaris-bild QUELLE.svg ZIEL.png\n";
+    bool zahl = args.size() == 3;
+    const int groesse = args.size() == 4 ? args[3].toInt(&zahl) : 0;
+    if (!zahl || (args.size() == 4 && (groesse < 1 || groesse > 4096))) {
+        err << "Aufruf: elvaris-bild QUELLE.svg ZIEL.png [GROESSE]\n";
         return 2;
     }
     QSvgRenderer svg(args[1]);
@@ -19,8 +22,8 @@ int main(int argc, char** argv) {
         err << "elvaris-bild: " << args[1] << " ist kein lesbares SVG.\n";
         return 1;
     }
-    QImage bild(svg.defaultSize(), QImage::Format_ARGB32);
-    bild.fill(Qt::white);
+    QImage bild(groesse > 0 ? QSize(groesse, groesse) : svg.defaultSize(), QImage::Format_ARGB32);
+    bild.fill(groesse > 0 ? Qt::transparent : Qt::white);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     svg.render(&p);
