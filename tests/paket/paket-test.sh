@@ -102,11 +102,11 @@ pruefe "Protokoll und Sicherung im eigenen Ordner" test -s "$arbeit/semseq.log" 
 pruefe "nichts im aktuellen Ordner" test ! -e /semseq.log
 
 # The installed demo belongs to root; a learner works on the copy in the own folder.
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+als() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && als test -x "$usr/bin/elvaris"; then
   lernender=$tmp/lernender
   mkdir -p "$lernender"
   chown 65534:65534 "$lernender"
-  als() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
   pruefe "erster Start als Lernender" als bash -c "$(declare -f starte); usr='$usr'; starte '$lernender' --screenshot '$lernender/start.png'"
   pruefe "Lernender auf der eigenen Demo" als bash -c "$(declare -f starte); usr='$usr'; starte '$lernender' '$lernender/.local/share/Elvaris/demo.ssw' --screenshot '$lernender/demo.png'"
   pruefe "Lernender: keine Fehlermeldung" bash -c "! grep -i 'fehler\|nicht' '$lernender/meldungen'"
