@@ -1,11 +1,11 @@
 #include "app/Arbeitsordner.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <array>
 
+#include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 
 namespace {
@@ -19,15 +19,12 @@ void kopieren(const QString& quelle, const QString& ziel) {
     if (QFileInfo::exists(ziel)) {
         return;
     }
-    const QString neu = ziel + QStringLiteral(".neu");
-    QFile::remove(neu);
-    if (!QFile::copy(quelle, neu) ||
-        !QFile::setPermissions(
-            neu, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) ||
-        !QFile::rename(neu, ziel)) {
-        QFile::remove(neu);
+    try {
+        f_dateiKopieren(quelle, ziel);
+    } catch (const Fehler& f) {
         throw Fehler(QStringLiteral("Die Datei %1 kann nicht in den Arbeitsordner kopiert werden.")
-                         .arg(QDir::toNativeSeparators(ziel)));
+                         .arg(QDir::toNativeSeparators(ziel)) +
+                     QLatin1Char('\n') + f.text());
     }
 }
 
