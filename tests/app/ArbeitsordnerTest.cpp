@@ -6,20 +6,15 @@
 #include <QTemporaryDir>
 
 #include "app/Arbeitsordner.h"
+#include "common/Fixture.h"
 #include "db/Fehler.h"
 
 namespace {
 
-void schreiben(const QString& pfad, const QByteArray& inhalt) {
+// A file with its folders.
+void anlegen(const QString& pfad, const QByteArray& daten) {
     QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-}
-
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("fehlt");
+    schreiben(pfad, daten);
 }
 
 class ArbeitsordnerTest : public ::testing::Test {
@@ -28,11 +23,11 @@ protected:
         daten = wurzel.filePath("share");
         for (const char* name :
              {"demo.ssw", "pause.png", "exec.dll", "Bilder/ohm.png", "Bilder/farbcode.png"}) {
-            schreiben(QDir(daten).filePath(name), QByteArray("Vorlage ") + name);
+            anlegen(QDir(daten).filePath(name), QByteArray("Vorlage ") + name);
         }
         // What a build tree's demo folder also holds must stay there.
-        schreiben(QDir(daten).filePath("semseq.log"), "fremdes Protokoll");
-        schreiben(QDir(daten).filePath("sicherung.sss"), "fremde Sicherung");
+        anlegen(QDir(daten).filePath("semseq.log"), "fremdes Protokoll");
+        anlegen(QDir(daten).filePath("sicherung.sss"), "fremde Sicherung");
         arbeit = wurzel.filePath("home/.local/share/Elvaris");
     }
     QTemporaryDir wurzel;
@@ -48,13 +43,13 @@ TEST_F(ArbeitsordnerTest, ProgrammdatenBeimProgrammOderImBaubaum) {
     w.mkpath("usr/bin");
     EXPECT_TRUE(f_programmdaten(w.filePath("usr/bin")).isEmpty());
     // A build tree: the program in src/, the demo in demo/.
-    schreiben(w.filePath("usr/demo/demo.ssw"), "x");
+    anlegen(w.filePath("usr/demo/demo.ssw"), "x");
     EXPECT_EQ(f_programmdaten(w.filePath("usr/bin")), w.filePath("usr/demo"));
     // An installed program wins; a data folder without the demo does not count.
     const QString installiert = QDir::cleanPath(w.filePath("usr/bin/" ELVARIS_DATEN_RELATIV));
     w.mkpath(installiert);
     EXPECT_EQ(f_programmdaten(w.filePath("usr/bin")), w.filePath("usr/demo"));
-    schreiben(QDir(installiert).filePath("demo.ssw"), "x");
+    anlegen(QDir(installiert).filePath("demo.ssw"), "x");
     EXPECT_EQ(f_programmdaten(w.filePath("usr/bin")), installiert);
 }
 
@@ -63,7 +58,7 @@ TEST_F(ArbeitsordnerTest, ErsterStartRichtetDenOrdnerEin) {
     const QDir a(arbeit);
     for (const char* name :
          {"demo.ssw", "pause.png", "exec.dll", "Bilder/ohm.png", "Bilder/farbcode.png"}) {
-        EXPECT_EQ(lesen(a.filePath(name)), QByteArray("Vorlage ") + name) << name;
+        EXPECT_EQ(inhalt(a.filePath(name)), QByteArray("Vorlage ") + name) << name;
         EXPECT_TRUE(QFileInfo(a.filePath(name)).permissions() & QFile::WriteOwner) << name;
     }
     EXPECT_FALSE(a.exists("semseq.log"));
@@ -74,13 +69,13 @@ TEST_F(ArbeitsordnerTest, ErsterStartRichtetDenOrdnerEin) {
 TEST_F(ArbeitsordnerTest, DieKopieDesLernendenBleibt) {
     f_arbeitsordnerEinrichten(arbeit, daten);
     const QDir a(arbeit);
-    schreiben(a.filePath("demo.ssw"), "mein Lernstand");
+    anlegen(a.filePath("demo.ssw"), "mein Lernstand");
     QFile::remove(a.filePath("Bilder/ohm.png"));
-    schreiben(QDir(daten).filePath("Bilder/neu.png"), "neu");
+    anlegen(QDir(daten).filePath("Bilder/neu.png"), "neu");
     f_arbeitsordnerEinrichten(arbeit, daten);
-    EXPECT_EQ(lesen(a.filePath("demo.ssw")), "mein Lernstand");
-    EXPECT_EQ(lesen(a.filePath("Bilder/ohm.png")), "Vorlage Bilder/ohm.png");
-    EXPECT_EQ(lesen(a.filePath("Bilder/neu.png")), "neu");
+    EXPECT_EQ(inhalt(a.filePath("demo.ssw")), "mein Lernstand");
+    EXPECT_EQ(inhalt(a.filePath("Bilder/ohm.png")), "Vorlage Bilder/ohm.png");
+    EXPECT_EQ(inhalt(a.filePath("Bilder/neu.png")), "neu");
 }
 
 TEST_F(ArbeitsordnerTest, SchreibgeschuetzteVorlageGibtBeschreibbareKopie) {
@@ -99,7 +94,7 @@ TEST_F(ArbeitsordnerTest, OhneProgrammdatenNurDerOrdner) {
 
 TEST_F(ArbeitsordnerTest, FehlerNennenDenOrdner) {
     // A file where a folder belongs cannot be overcome, not even by root.
-    schreiben(wurzel.filePath("datei"), "x");
+    anlegen(wurzel.filePath("datei"), "x");
     try {
         f_arbeitsordnerEinrichten(wurzel.filePath("datei/Elvaris"), daten);
         FAIL() << "kein Fehler";
@@ -107,7 +102,7 @@ TEST_F(ArbeitsordnerTest, FehlerNennenDenOrdner) {
         EXPECT_EQ(f.text(), "Der Arbeitsordner " + wurzel.filePath("datei/Elvaris") +
                                 " kann nicht angelegt werden.");
     }
-    schreiben(QDir(arbeit).filePath("Bilder"), "eine Datei");
+    anlegen(QDir(arbeit).filePath("Bilder"), "eine Datei");
     EXPECT_THROW(f_arbeitsordnerEinrichten(arbeit, daten), Fehler);
     EXPECT_THROW(f_arbeitsordnerEinrichten(QString(), daten), Fehler);
 }

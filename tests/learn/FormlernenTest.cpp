@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QImage>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -592,14 +592,10 @@ TEST(FormlernenBilderTest, BilderNebenDerDatenbank) {
         SCOPED_TRACE(f.name);
         QTemporaryDir arbeit;
         QTemporaryDir kurs;
-        const QString db = kurs.filePath("kurs.ssw");
-        ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, db));
-        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
-        if (f.daneben) {
-            QDir(kurs.path()).mkdir("Bilder");
-            for (const QString& b : QDir(ELVARIS_DEMO_BILDER).entryList(QDir::Files)) {
-                QFile::copy(QDir(ELVARIS_DEMO_BILDER).filePath(b), kurs.filePath("Bilder/" + b));
-            }
+        const QString db = demoKopieren(kurs);
+        ASSERT_FALSE(db.isEmpty());
+        if (!f.daneben) {
+            ASSERT_TRUE(QDir(kurs.filePath("Bilder")).removeRecursively());
         }
         if (f.lokal) {
             QDir(arbeit.path()).mkdir("Bilder");
