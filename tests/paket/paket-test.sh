@@ -130,6 +130,7 @@ for s in postinst postrm; do
   pruefe "$s: Desktop-Datenbank" grep -q update-desktop-database "$tmp/steuer/$s"
   pruefe "$s: MIME-Datenbank" grep -q update-mime-database "$tmp/steuer/$s"
   pruefe "$s ausführbar" test -x "$tmp/steuer/$s"
+  pruefe "$s: Syntax" sh -n "$tmp/steuer/$s"
 done
 pruefe "lintian ohne Fehler" lintian --no-cfg --allow-root --fail-on error "$deb"
 
