@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "formula/Formelinterna.h"
+#include "formula/Funktionstabelle.h"
 #include "formula/Zahltext.h"
 
 using namespace formelinterna;
@@ -14,35 +15,58 @@ void Formelcompclass::fehler(const QString& meldung) {
     s_generalfehler = meldung;
 }
 
+namespace {
+
+// Function names to codes and the operator words to their characters, in the order of the
+// function table; between its two stages every "e" becomes "E".
+Regelsatz namensregeln() {
+    Regelsatz r;
+    for (Stufe stufe : {Stufe::VorE, Stufe::NachE}) {
+        if (stufe == Stufe::NachE) {
+            r.anfuegen(u"e", u"E");
+        }
+        for (const Funktion& f : f_funktionen()) {
+            for (const char16_t* name : f.namen) {
+                if (f.stufe == stufe && name != nullptr) {
+                    r.anfuegen(name, f.code);
+                }
+            }
+        }
+    }
+    r.anfuegen(u"||", u"|");
+    return r;
+}
+
+// The minus right after an operator or a function code becomes the sign marker, "²" and "³"
+// become powers, "E+" loses its "+". No rule makes or breaks a match of another, so their
+// order among each other does not change the result.
+Regelsatz zeichenregeln() {
+    static const Regel kOperatoren[] = {{u"|-", u"|@"}, {u"*-", u"*@"}, {u"/-", u"/@"}};
+    static const Regel kDanach[] = {{u"²", u"^2"},  {u"³", u"^3"},  {u"&-", u"&@"}, {u"%-", u"%@"},
+                                    {u"E-", u"E@"}, {u"^-", u"^@"}, {u"E+", u"E"}};
+    Regelsatz r;
+    for (const Regel& regel : kOperatoren) {
+        r.anfuegen(regel.von, regel.nach);
+    }
+    for (const Funktion& f : f_funktionen()) {
+        if (f.zeichenNormalisieren) {
+            r.vorzeichenNach(f.code);
+        }
+    }
+    for (const Regel& regel : kDanach) {
+        r.anfuegen(regel.von, regel.nach);
+    }
+    return r;
+}
+
+}  // namespace
+
 QString Formelcompclass::f_reinigung(const QString& s_s) {
     static const Regel kGruppe[] = {{u"()", u""},  {u")(", u""},  {u"**", u""},  {u"//", u""},
                                     {u"--", u"+"}, {u"+-", u"-"}, {u"-+", u"-"}, {u"++", u"+"},
                                     {u"{", u"("},  {u"}", u")"}};
-    // Function names to codes; the order decides where one name contains another.
-    static const Regel kNamen[] = {
-        {u"arcsin", u"§13"},  {u"ARCSIN", u"§13"},  {u"sinh", u"§23"},   {u"SINH", u"§23"},
-        {u"cosh", u"§50"},    {u"COSH", u"§50"},    {u"tanh", u"§51"},   {u"TANH", u"§51"},
-        {u"sin", u"§11"},     {u"SIN", u"§11"},     {u"ARCCOS", u"§15"}, {u"arccos", u"§15"},
-        {u"cos", u"§14"},     {u"COS", u"§14"},     {u"ATN", u"§17"},    {u"atn", u"§17"},
-        {u"arctan", u"§17"},  {u"ARCTAN", u"§17"},  {u"tan", u"§16"},    {u"TAN", u"§16"},
-        {u"SQR", u"§18"},     {u"sqr", u"§18"},     {u"LN", u"§19"},     {u"ln", u"§19"},
-        {u"LG", u"§20"},      {u"lg", u"§20"},      {u"LD", u"§21"},     {u"ld", u"§21"},
-        {u"exp", u"§22"},     {u"EXP", u"§22"},     {u"NOT", u"§24"},    {u"not", u"§24"},
-        {u"FAK", u"§25"},     {u"fak", u"§25"},     {u"log", u"§§01"},   {u"LOG", u"§§01"},
-        {u"max", u"§§02"},    {u"MAX", u"§§02"},    {u"min", u"§§03"},   {u"MIN", u"§§03"},
-        {u"nuk", u"§§04"},    {u"NUk", u"§§04"},    {u"ARG", u"§§05"},   {u"arg", u"§§05"},
-        {u"betrag", u"§§06"}, {u"BETRAG", u"§§06"}, {u"e", u"E"},        {u"abs", u"§12"},
-        {u"ABS", u"§12"},     {u"and", u"&"},       {u"AND", u"&"},      {u"XOR", u"="},
-        {u"xor", u"="},       {u"OR", u"%"},        {u"or", u"%"},       {u"inv", u"§26"},
-        {u"||", u"|"}};
-    // Sign marker and powers.
-    static const Regel kZeichen[] = {
-        {u"|-", u"|@"},     {u"*-", u"*@"},     {u"/-", u"/@"},     {u"§11-", u"§11@"},
-        {u"²", u"^2"},      {u"³", u"^3"},      {u"§13-", u"§13@"}, {u"§14-", u"§14@"},
-        {u"§15-", u"§15@"}, {u"§16-", u"§16@"}, {u"§17-", u"§17@"}, {u"§18-", u"§18@"},
-        {u"§19-", u"§19@"}, {u"§21-", u"§21@"}, {u"§20-", u"§20@"}, {u"§22-", u"§22@"},
-        {u"§23-", u"§23@"}, {u"&-", u"&@"},     {u"%-", u"%@"},     {u"§26-", u"§26@"},
-        {u"E-", u"E@"},     {u"§12-", u"§12@"}, {u"^-", u"^@"},     {u"E+", u"E"}};
+    static const Regelsatz kNamen = namensregeln();
+    static const Regelsatz kZeichen = zeichenregeln();
 
     QString s = s_s;
     // The group runs n + 1 times; once a pass changes nothing, the later ones would not either.
@@ -54,8 +78,8 @@ QString Formelcompclass::f_reinigung(const QString& s_s) {
             break;
         }
     }
-    regelnAnwenden(s, kNamen);
-    regelnAnwenden(s, kZeichen);
+    regelnAnwenden(s, kNamen.regeln());
+    regelnAnwenden(s, kZeichen.regeln());
 
     const qsizetype auf = s.count(QLatin1Char('('));
     const qsizetype zu = s.count(QLatin1Char(')'));
@@ -262,6 +286,27 @@ QString Formelcompclass::f_formelvergleich(const QString& s_1, const QString& s_
     });
 }
 
+namespace {
+// What the variable search takes for no variable: constants as a user writes them, words
+// the evaluation does not know, every written form of the function table in its order (so
+// that the search cuts a text where the normalisation does), and the pieces of numbers.
+std::vector<const char16_t*> woerterOhneVariable() {
+    std::vector<const char16_t*> w = {
+        u"|",        u"pi",       u"Pi",           u"PI",           u"²",   u"³",  u"eps0", u"EPS0",
+        u"Eps0",     u"EPs0",     u"µ0",           u"m0",           u"e0",  u"c0", u"el0",  u"-el0",
+        u"integral", u"INTEGRAL", u"differenzial", u"DIFFERENZIAL", u"NUK", u"INV"};
+    for (const Funktion& f : f_funktionen()) {
+        for (const char16_t* name : f.namen) {
+            if (name != nullptr) {
+                w.push_back(name);
+            }
+        }
+    }
+    w.insert(w.end(), {u"e", u"E", u",", u".", u"°"});
+    return w;
+}
+}  // namespace
+
 QString Formelcompclass::f_variablensuche(const QString& s_x) {
     if (bo_generalfehler) {
         return {};
@@ -292,87 +337,7 @@ QString Formelcompclass::f_variablensuche(const QString& s_x) {
         ersetzen(s, t, u"!");
     }
     ersetzen(s, u",", u".");
-    static const char16_t* const kWeg[] = {u"|",
-                                           u"pi",
-                                           u"Pi",
-                                           u"PI",
-                                           u"²",
-                                           u"³",
-                                           u"eps0",
-                                           u"EPS0",
-                                           u"Eps0",
-                                           u"EPs0",
-                                           u"µ0",
-                                           u"m0",
-                                           u"e0",
-                                           u"c0",
-                                           u"el0",
-                                           u"-el0",
-                                           u"sinh",
-                                           u"SINH",
-                                           u"cosh",
-                                           u"COSH",
-                                           u"tanh",
-                                           u"TANH",
-                                           u"abs",
-                                           u"ABS",
-                                           u"ARG",
-                                           u"arg",
-                                           u"betrag",
-                                           u"BETRAG",
-                                           u"arcsin",
-                                           u"ARCSIN",
-                                           u"sin",
-                                           u"SIN",
-                                           u"arccos",
-                                           u"ARCCOS",
-                                           u"cos",
-                                           u"COS",
-                                           u"tan",
-                                           u"TAN",
-                                           u"atn",
-                                           u"ATN",
-                                           u"sqr",
-                                           u"SQR",
-                                           u"ln",
-                                           u"LN",
-                                           u"lg",
-                                           u"LG",
-                                           u"log",
-                                           u"LOG",
-                                           u"max",
-                                           u"MAX",
-                                           u"min",
-                                           u"MIN",
-                                           u"nuk",
-                                           u"NUK",
-                                           u"integral",
-                                           u"INTEGRAL",
-                                           u"differenzial",
-                                           u"DIFFERENZIAL",
-                                           u"ld",
-                                           u"LD",
-                                           u"exp",
-                                           u"EXP",
-                                           u"abs",
-                                           u"ABS",
-                                           u"and",
-                                           u"AND",
-                                           u"inv",
-                                           u"INV",
-                                           u"XOR",
-                                           u"NOT",
-                                           u"not",
-                                           u"xor",
-                                           u"or",
-                                           u"OR",
-                                           u"fak",
-                                           u"FAK",
-                                           u"e",
-                                           u"E",
-                                           u",",
-                                           u".",
-                                           u"°"};
+    static const std::vector<const char16_t*> kWeg = woerterOhneVariable();
     for (const char16_t* t : kWeg) {
         ersetzen(s, t, u"!");
     }

@@ -16,6 +16,10 @@
 #include <functional>
 #include <vector>
 
+namespace formelinterna {
+struct Funktion;
+}
+
 class Formelcompclass {
 public:
     bool bo_generalfehler = false;
@@ -27,6 +31,10 @@ public:
     void setMeldung(Meldung meldung) { m_meldung = std::move(meldung); }
 
     void f_setzen(bool bo_x) { bo_generalfehler = bo_x; }
+
+    // An operator or function: the text of one operation in, its number text out. The
+    // function table (formula/Funktionstabelle.h) names the member of every function.
+    using Operation = QString (Formelcompclass::*)(const QString&);
 
     // Operators and functions (piece or token in engine notation -> number text).
     QString f_add(const QString& s);
@@ -44,15 +52,8 @@ public:
     void f_varaufb(const QString& s_s);
     QString f_reinigung(const QString& s_s);
 
-    // Evaluation.
+    // Evaluation of a whole normalised formula; the number text in engine notation.
     QString f_klammer(const QString& s_formelhilf);
-    void f_losen(const QString& s_klammer);
-    void f_formel();
-    void f_formelnormal();
-    void f_schritt6();
-    int f_anzsubst(const QString& s_formel, const QString& s_teilstring);
-    void f_schritt4();
-    void f_schritt5();
 
     QString f_arccos(const QString& s);
     QString f_arcsin(const QString& s);
@@ -73,13 +74,11 @@ public:
     QString f_mult(const QString& s);
     QString f_div(const QString& s);
     QString f_potenz(const QString& s);
-    void f_schritt2(const QString& s_klammer);
     QString f_sin(const QString& s);
     QString f_inv(const QString& s);
     QString f_sinh(const QString& s);
     QString f_cosh(const QString& s);
     QString f_tanh(const QString& s);
-    void f_schritt3();
     QString f_tan(const QString& s);
 
     // Entry points.
@@ -142,9 +141,6 @@ public:
     QString f_RCLPBest(const QString& s_x, double do_f, bool bo_ZY, const QString& s_Bauteil,
                        int b_stellen);
 
-    // The expression as the evaluation left it (for tests and the calculator).
-    const QString& arbeitsformel() const { return s_arbeitsformel; }
-
 private:
     struct Definition {
         QString name;
@@ -152,6 +148,19 @@ private:
     };
 
     void fehler(const QString& meldung);
+
+    // The steps of one bracket-free expression, in the order f_losen runs them: upper case
+    // and sign rules, leading minus, operand list, operator list, then the one-argument
+    // functions (f_formel) and the operators by precedence. Each works on s_arbeitsformel.
+    void f_losen(const QString& s_klammer);
+    void f_schritt2(const QString& s_klammer);
+    void f_schritt3();
+    void f_schritt4();
+    void f_schritt5();
+    void f_schritt6();
+    void f_formel();
+    // Rebuilds the separated copy, the operands and the operators after one operation.
+    void f_formelnormal();
     void operatorenAufbauen();
     void operandenAufbauen();
     // Variable definitions «name;v1;v2;v3» separated by ":", longest name first.
@@ -163,14 +172,14 @@ private:
     QString wertesatz(const QString& eingesetzt);
     QString einsetzenDefinitionen(QString formel, const std::vector<Definition>& d, int satz) const;
 
-    // A one-argument function: code removed, "@" -> "-", the degree factor where allowed.
-    QString einArgument(const QString& token, const QString& code, bool grad,
-                        const std::function<double(double)>& rechnung, const QString& meldung,
-                        bool geschuetzt = true);
+    // A one-argument function by its row of the function table: code removed, "@" -> "-",
+    // the degree factor where the row allows it.
+    QString einArgument(const QString& token, const formelinterna::Funktion& f,
+                        double (*rechnung)(double), bool geschuetzt = true);
     // A multi-argument function: at least two arguments separated by ";", the first
     // `auswerten` of them evaluated with f_klammer, then `rechnung` on their texts.
-    QString mehrereArgumente(const QString& s, const QString& meldung, int auswerten,
-                             const std::function<QString(const QStringList&)>& rechnung);
+    QString mehrereArgumente(const QString& s, const formelinterna::Funktion& f, int auswerten,
+                             QString (*rechnung)(const QStringList&));
     // A bitwise operator on two bytes.
     QString bitweise(const QString& s, QChar op, const QString& name, const QString& verbinder,
                      const std::function<int(int, int)>& rechnung);

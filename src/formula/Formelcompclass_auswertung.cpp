@@ -5,6 +5,7 @@
 
 #include "formula/Formelcompclass.h"
 #include "formula/Formelinterna.h"
+#include "formula/Funktionstabelle.h"
 #include "formula/Zahltext.h"
 
 using namespace formelinterna;
@@ -123,13 +124,24 @@ void Formelcompclass::f_schritt2(const QString& s_klammer) {
     }
     QString& s = s_arbeitsformel;
     s = f_grossbuchstaben(s_klammer);
-    static const Regel kRegeln[] = {{u"||", u"|"},      {u"|-", u"|@"},     {u"++", u"+"},
-                                    {u"-+", u"-"},      {u"+-", u"-"},      {u"--", u"+"},
-                                    {u"*-", u"*@"},     {u"/-", u"/@"},     {u"§11-", u"§11@"},
-                                    {u"§12-", u"§12@"}, {u"§14-", u"§14@"}, {u"§16-", u"§16@"},
-                                    {u"§17-", u"§17@"}, {u"§18-", u"§18@"}, {u"§19-", u"§19@"},
-                                    {u"§20-", u"§20@"}, {u"§22-", u"§22@"}, {u"E-", u"E@"}};
-    regelnAnwenden(s, kRegeln);
+    static const Regelsatz kRegeln = [] {
+        // Signs that bracket results and substituted values bring into the expression.
+        static const Regel kVorher[] = {{u"||", u"|"},  {u"|-", u"|@"}, {u"++", u"+"},
+                                        {u"-+", u"-"},  {u"+-", u"-"},  {u"--", u"+"},
+                                        {u"*-", u"*@"}, {u"/-", u"/@"}};
+        Regelsatz r;
+        for (const Regel& regel : kVorher) {
+            r.anfuegen(regel.von, regel.nach);
+        }
+        for (const Funktion& f : f_funktionen()) {
+            if (f.zeichenAuswerten) {
+                r.vorzeichenNach(f.code);
+            }
+        }
+        r.anfuegen(u"E-", u"E@");
+        return r;
+    }();
+    regelnAnwenden(s, kRegeln.regeln());
 }
 
 void Formelcompclass::f_schritt3() {
@@ -193,36 +205,7 @@ void Formelcompclass::f_formelnormal() {
     operatorenAufbauen();
 }
 
-int Formelcompclass::f_anzsubst(const QString& s_formel, const QString& s_teilstring) {
-    if (bo_generalfehler || s_teilstring.isEmpty()) {
-        return 0;
-    }
-    int anzahl = 0;
-    qsizetype p = 0;
-    const qsizetype l = s_teilstring.size();
-    for (qsizetype runde = 0; runde < s_formel.size() - l + 1; ++runde) {
-        const qsizetype f = s_formel.indexOf(s_teilstring, p);
-        if (f >= 0) {
-            p = f;
-            ++anzahl;
-        }
-        p += l;
-    }
-    return anzahl;
-}
-
 void Formelcompclass::f_formel() {
-    using Funktion = QString (Formelcompclass::*)(const QString&);
-    static const std::pair<const char16_t*, Funktion> kFunktionen[] = {
-        {u"§24", &Formelcompclass::f_not},    {u"§25", &Formelcompclass::f_fak},
-        {u"§23", &Formelcompclass::f_sinh},   {u"§50", &Formelcompclass::f_cosh},
-        {u"§51", &Formelcompclass::f_tanh},   {u"§20", &Formelcompclass::f_lg},
-        {u"§19", &Formelcompclass::f_ln},     {u"§21", &Formelcompclass::f_ld},
-        {u"§13", &Formelcompclass::f_arcsin}, {u"§11", &Formelcompclass::f_sin},
-        {u"§26", &Formelcompclass::f_inv},    {u"§12", &Formelcompclass::f_abs},
-        {u"§15", &Formelcompclass::f_arccos}, {u"§14", &Formelcompclass::f_cos},
-        {u"§16", &Formelcompclass::f_tan},    {u"§17", &Formelcompclass::f_atn},
-        {u"§22", &Formelcompclass::f_exp},    {u"§18", &Formelcompclass::f_sqr}};
     // Which codes occur at all: one pass instead of a search per code.
     const auto vorhanden = [this](const char16_t* code) {
         const QString t = s_trennformel;
@@ -237,11 +220,11 @@ void Formelcompclass::f_formel() {
     if (!s_trennformel.contains(QChar(0x00A7))) {
         return;  // no function code in the expression
     }
-    for (const auto& [codeText, funktion] : kFunktionen) {
-        if (!vorhanden(codeText)) {
+    for (const Funktion* f : f_auswertungsfolge()) {
+        if (!vorhanden(f->code)) {
             continue;
         }
-        const QString code = roh(codeText);
+        const QString code = roh(f->code);
         QStringList tokens;
         qsizetype p = 0;
         while ((p = s_trennformel.indexOf(code, p)) >= 0) {
@@ -253,7 +236,7 @@ void Formelcompclass::f_formel() {
             p += 1;
         }
         for (const QString& token : tokens) {
-            const QString ergebnis = (this->*funktion)(token);
+            const QString ergebnis = (this->*f->member)(token);
             ersetzeAn(s_arbeitsformel, ganzeVorkommen(s_arbeitsformel, token, true), token.size(),
                       ergebnis);
         }
@@ -267,7 +250,6 @@ void Formelcompclass::f_schritt6() {
     if (bo_generalfehler) {
         return;
     }
-    using Operation = QString (Formelcompclass::*)(const QString&);
     static const std::pair<char, Operation> kRangfolge[] = {
         {'=', &Formelcompclass::f_xor},    {'&', &Formelcompclass::f_and},
         {'%', &Formelcompclass::f_or},     {'|', &Formelcompclass::f_parallel},
@@ -326,11 +308,6 @@ QString Formelcompclass::f_MehrFunktion(const QString& s_s) {
     if (bo_generalfehler) {
         return {};
     }
-    using Funktion = QString (Formelcompclass::*)(const QString&);
-    static const std::pair<const char16_t*, Funktion> kFunktionen[] = {
-        {u"§§01", &Formelcompclass::f_log}, {u"§§02", &Formelcompclass::f_max},
-        {u"§§03", &Formelcompclass::f_min}, {u"§§04", &Formelcompclass::f_nuk},
-        {u"§§05", &Formelcompclass::f_arg}, {u"§§06", &Formelcompclass::f_Betrag}};
     const QString kennung = QStringLiteral("§§");
     QString s = s_s;
     try {
@@ -355,16 +332,11 @@ QString Formelcompclass::f_MehrFunktion(const QString& s_s) {
                 throw Abbruch();
             }
             const QString argumente = s.mid(klammer + 1, schluss - klammer - 1);
-            Funktion funktion = nullptr;
-            for (const auto& [c, f] : kFunktionen) {
-                if (code == roh(c)) {
-                    funktion = f;
-                }
-            }
+            const Funktion* funktion = f_mehrfachfunktion(code);
             if (funktion == nullptr) {
                 throw Abbruch();
             }
-            const QString ergebnis = (this->*funktion)(argumente);
+            const QString ergebnis = (this->*funktion->member)(argumente);
             s.replace(code + QLatin1Char('(') + argumente + QLatin1Char(')'), ergebnis);
             if (bo_generalfehler) {
                 return s;

@@ -7,6 +7,7 @@
 
 #include "formula/Formelcompclass.h"
 #include "formula/Formelinterna.h"
+#include "formula/Funktionstabelle.h"
 #include "formula/Zahltext.h"
 
 using namespace formelinterna;
@@ -87,121 +88,97 @@ double fakultaet(double wert) {
 
 }  // namespace
 
-QString Formelcompclass::einArgument(const QString& token, const QString& code, bool grad,
-                                     const std::function<double(double)>& rechnung,
-                                     const QString& meldung, bool geschuetzt) {
+QString Formelcompclass::einArgument(const QString& token, const Funktion& f,
+                                     double (*rechnung)(double), bool geschuetzt) {
     if (geschuetzt && bo_generalfehler) {
         return {};
     }
-    const QString argument = minus(QString(token).remove(code));
+    const QString argument = minus(QString(token).remove(roh(f.code)));
     try {
-        const double faktor = grad && argument.endsWith(QChar(0x00B0)) ? kGradfaktor : 1.0;
+        const double faktor = f.grad && argument.endsWith(QChar(0x00B0)) ? kGradfaktor : 1.0;
         const double x = f_zahlLesen(argument) * faktor;
         return f_engineZahl(endlich(rechnung(x)));
     } catch (const Abbruch&) {
-        fehler(meldung + argument + QLatin1Char(')'));
+        fehler(roh(f.meldung) + argument + QLatin1Char(')'));
         return {};
     }
 }
 
 QString Formelcompclass::f_sin(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§11"), true, [](double x) { return std::sin(x); },
-        QStringLiteral("Fehler bei sin aufgetreten sin("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_sin>(), [](double x) { return std::sin(x); });
 }
 
 QString Formelcompclass::f_cos(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§14"), true, [](double x) { return std::cos(x); },
-        QStringLiteral("Fehler bei cos aufgetreten cos("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_cos>(), [](double x) { return std::cos(x); });
 }
 
 QString Formelcompclass::f_tan(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§16"), true, [](double x) { return std::tan(x); },
-        QStringLiteral("Fehler bei tan aufgetreten tan("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_tan>(), [](double x) { return std::tan(x); });
 }
 
 QString Formelcompclass::f_arcsin(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§13"), false,
-        [](double x) { return std::atan(geteilt(x, wurzel(1.0 - x * x))); },
-        QStringLiteral("Fehler bei arcsin aufgetreten arcsin("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_arcsin>(),
+                       [](double x) { return std::atan(geteilt(x, wurzel(1.0 - x * x))); });
 }
 
 QString Formelcompclass::f_arccos(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§15"), false,
-        [](double x) { return std::atan(geteilt(wurzel(1.0 - x * x), x)); },
-        QStringLiteral("Fehler bei arccos aufgetreten arccos("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_arccos>(),
+                       [](double x) { return std::atan(geteilt(wurzel(1.0 - x * x), x)); });
 }
 
 QString Formelcompclass::f_atn(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§17"), false, [](double x) { return std::atan(x); },
-        QStringLiteral("Fehler bei arctan aufgetreten arctan("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_atn>(),
+                       [](double x) { return std::atan(x); });
 }
 
 QString Formelcompclass::f_sinh(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§23"), false,
-        [](double x) { return (endlich(std::exp(x)) - endlich(std::exp(-x))) / 2.0; },
-        QStringLiteral("Fehler bei sinh aufgetreten sinh("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_sinh>(), [](double x) {
+        return (endlich(std::exp(x)) - endlich(std::exp(-x))) / 2.0;
+    });
 }
 
 QString Formelcompclass::f_cosh(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§50"), false,
-        [](double x) { return (endlich(std::exp(x)) + endlich(std::exp(-x))) / 2.0; },
-        QStringLiteral("Fehler bei cosh aufgetreten cosh("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_cosh>(), [](double x) {
+        return (endlich(std::exp(x)) + endlich(std::exp(-x))) / 2.0;
+    });
 }
 
 QString Formelcompclass::f_tanh(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§51"), false,
-        [](double x) {
-            const double a = endlich(std::exp(x));
-            const double b = endlich(std::exp(-x));
-            return geteilt(a - b, b + a);
-        },
-        QStringLiteral("Fehler bei tanh aufgetreten tanh("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_tanh>(), [](double x) {
+        const double a = endlich(std::exp(x));
+        const double b = endlich(std::exp(-x));
+        return geteilt(a - b, b + a);
+    });
 }
 
 QString Formelcompclass::f_exp(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§22"), false, [](double x) { return std::exp(x); },
-        QStringLiteral("Fehler bei exp aufgetreten exp("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_exp>(), [](double x) { return std::exp(x); });
 }
 
 QString Formelcompclass::f_ln(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§19"), false, [](double x) { return logarithmus(x); },
-        QStringLiteral("Fehler bei ln aufgetreten ln("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_ln>(),
+                       [](double x) { return logarithmus(x); });
 }
 
 QString Formelcompclass::f_lg(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§20"), false, [](double x) { return logarithmus(x) / std::log(10.0); },
-        QStringLiteral("Fehler bei lg aufgetreten lg("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_lg>(),
+                       [](double x) { return logarithmus(x) / std::log(10.0); });
 }
 
 QString Formelcompclass::f_ld(const QString& s) {
     // Not guarded by the flag, unlike the other functions.
     return einArgument(
-        s, QStringLiteral("§21"), false, [](double x) { return logarithmus(x) / std::log(2.0); },
-        QStringLiteral("Fehler bei ld aufgetreten ld("), false);
+        s, f_zeile<&Formelcompclass::f_ld>(),
+        [](double x) { return logarithmus(x) / std::log(2.0); }, false);
 }
 
 QString Formelcompclass::f_sqr(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§18"), false, [](double x) { return wurzel(x); },
-        QStringLiteral("Fehler bei Wurzel aufgetreten sqr("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_sqr>(), [](double x) { return wurzel(x); });
 }
 
 QString Formelcompclass::f_inv(const QString& s) {
-    return einArgument(
-        s, QStringLiteral("§26"), false, [](double x) { return geteilt(1.0, x); },
-        QStringLiteral("Fehler bei inv aufgetreten inv("));
+    return einArgument(s, f_zeile<&Formelcompclass::f_inv>(),
+                       [](double x) { return geteilt(1.0, x); });
 }
 
 QString Formelcompclass::f_abs(const QString& s) {
@@ -209,7 +186,7 @@ QString Formelcompclass::f_abs(const QString& s) {
         return {};
     }
     // Only the sign of the number goes; the exponent keeps its own («abs(-1E-5)» is 1E-05).
-    QString t = QString(s).remove(QStringLiteral("§12"));
+    QString t = QString(s).remove(roh(f_zeile<&Formelcompclass::f_abs>().code));
     if (t.startsWith(QLatin1Char('@'))) {
         t.remove(0, 1);
     }
@@ -217,24 +194,25 @@ QString Formelcompclass::f_abs(const QString& s) {
 }
 
 QString Formelcompclass::f_not(const QString& s) {
-    const QString argument = minus(QString(s).remove(QStringLiteral("§24")));
+    const Funktion& f = f_zeile<&Formelcompclass::f_not>();
+    const QString argument = minus(QString(s).remove(roh(f.code)));
     try {
         return f_zahlSchreiben(255 - alsByte(f_zahlLesen(argument)))
             .replace(QLatin1Char('-'), QLatin1Char('@'));
     } catch (const Abbruch&) {
-        fehler(QStringLiteral("Fehler bei NOT aufgetreten  "));
+        fehler(roh(f.meldung));
         return {};
     }
 }
 
 QString Formelcompclass::f_fak(const QString& s) {
-    const QString argument = QString(s).remove(QStringLiteral("§25")).remove(QLatin1Char('@'));
+    const Funktion& f = f_zeile<&Formelcompclass::f_fak>();
+    const QString argument = QString(s).remove(roh(f.code)).remove(QLatin1Char('@'));
     try {
         return f_zahlSchreiben(fakultaet(f_zahlLesen(argument)))
             .replace(QLatin1Char(','), QLatin1Char('.'));
     } catch (const Abbruch&) {
-        fehler(QStringLiteral("Fehler bei Fakultät aufgetreten fak(") + argument +
-               QLatin1Char(')'));
+        fehler(roh(f.meldung) + argument + QLatin1Char(')'));
         return {};
     }
 }
@@ -397,9 +375,8 @@ QStringList argumente(const QString& s) {
 }
 }  // namespace
 
-QString Formelcompclass::mehrereArgumente(
-    const QString& s, const QString& meldung, int auswerten,
-    const std::function<QString(const QStringList&)>& rechnung) {
+QString Formelcompclass::mehrereArgumente(const QString& s, const Funktion& f, int auswerten,
+                                          QString (*rechnung)(const QStringList&)) {
     if (bo_generalfehler) {
         return {};
     }
@@ -415,74 +392,68 @@ QString Formelcompclass::mehrereArgumente(
         }
         return rechnung(werte);
     } catch (const Abbruch&) {
-        fehler(meldung);
+        fehler(roh(f.meldung));
         return {};
     }
 }
 
 QString Formelcompclass::f_log(const QString& s) {
     // The evaluated texts are read as they are: a sign marker makes a value read as 0.
-    return mehrereArgumente(
-        s, QStringLiteral("Fehler in log-Funktion"), 2, [](const QStringList& w) {
-            return f_zahlSchreiben(
-                geteilt(logarithmus(f_zahlLesen(w[0])), logarithmus(f_zahlLesen(w[1]))));
-        });
+    return mehrereArgumente(s, f_zeile<&Formelcompclass::f_log>(), 2, [](const QStringList& w) {
+        return f_zahlSchreiben(
+            geteilt(logarithmus(f_zahlLesen(w[0])), logarithmus(f_zahlLesen(w[1]))));
+    });
 }
 
 QString Formelcompclass::f_max(const QString& s) {
-    return mehrereArgumente(
-        s, QStringLiteral("Fehler in max-Funktion"), 2, [](const QStringList& w) {
-            return f_zahlLesen(minus(w[1])) > f_zahlLesen(minus(w[0])) ? w[1] : w[0];
-        });
+    return mehrereArgumente(s, f_zeile<&Formelcompclass::f_max>(), 2, [](const QStringList& w) {
+        return f_zahlLesen(minus(w[1])) > f_zahlLesen(minus(w[0])) ? w[1] : w[0];
+    });
 }
 
 QString Formelcompclass::f_min(const QString& s) {
-    return mehrereArgumente(
-        s, QStringLiteral("Fehler in min-Funktion"), 2, [](const QStringList& w) {
-            return f_zahlLesen(minus(w[1])) < f_zahlLesen(minus(w[0])) ? w[1] : w[0];
-        });
+    return mehrereArgumente(s, f_zeile<&Formelcompclass::f_min>(), 2, [](const QStringList& w) {
+        return f_zahlLesen(minus(w[1])) < f_zahlLesen(minus(w[0])) ? w[1] : w[0];
+    });
 }
 
 QString Formelcompclass::f_nuk(const QString& s) {
-    return mehrereArgumente(
-        s, QStringLiteral("Fehler in nuk-Funktion"), 2, [](const QStringList& w) {
-            const double n = f_zahlLesen(w[0]);
-            const double k = f_zahlLesen(w[1]);
-            if (n < k) {
-                throw Abbruch();
-            }
-            // The factorials come from the argument texts and so drop a sign.
-            const double fn = fakultaet(f_zahlLesen(QString(w[0]).remove(QLatin1Char('@'))));
-            const double fk = fakultaet(f_zahlLesen(QString(w[1]).remove(QLatin1Char('@'))));
-            return f_zahlSchreiben(geteilt(fn, fk * fakultaet(n - k)));
-        });
+    return mehrereArgumente(s, f_zeile<&Formelcompclass::f_nuk>(), 2, [](const QStringList& w) {
+        const double n = f_zahlLesen(w[0]);
+        const double k = f_zahlLesen(w[1]);
+        if (n < k) {
+            throw Abbruch();
+        }
+        // The factorials come from the argument texts and so drop a sign.
+        const double fn = fakultaet(f_zahlLesen(QString(w[0]).remove(QLatin1Char('@'))));
+        const double fk = fakultaet(f_zahlLesen(QString(w[1]).remove(QLatin1Char('@'))));
+        return f_zahlSchreiben(geteilt(fn, fk * fakultaet(n - k)));
+    });
 }
 
 QString Formelcompclass::f_arg(const QString& s) {
-    return mehrereArgumente(s, QStringLiteral("Fehler in arg-Funktion"), 2,
-                            [](const QStringList& w) {
-                                const double x = f_zahlLesen(minus(w[0]));
-                                const double y = f_zahlLesen(minus(w[1]));
-                                double winkel = 0.0;
-                                if (x > 0.0) {
-                                    winkel = std::atan(y / x);
-                                } else if (x < 0.0) {
-                                    winkel = std::atan(y / x) + kPi;
-                                } else {
-                                    winkel = y > 0.0 ? kPiHalbe : (y < 0.0 ? -kPiHalbe : 0.0);
-                                }
-                                return f_zahlSchreiben(endlich(winkel * 180.0 / kPi))
-                                    .replace(QLatin1Char(','), QLatin1Char('.'));
-                            });
+    return mehrereArgumente(s, f_zeile<&Formelcompclass::f_arg>(), 2, [](const QStringList& w) {
+        const double x = f_zahlLesen(minus(w[0]));
+        const double y = f_zahlLesen(minus(w[1]));
+        double winkel = 0.0;
+        if (x > 0.0) {
+            winkel = std::atan(y / x);
+        } else if (x < 0.0) {
+            winkel = std::atan(y / x) + kPi;
+        } else {
+            winkel = y > 0.0 ? kPiHalbe : (y < 0.0 ? -kPiHalbe : 0.0);
+        }
+        return f_zahlSchreiben(endlich(winkel * 180.0 / kPi))
+            .replace(QLatin1Char(','), QLatin1Char('.'));
+    });
 }
 
 QString Formelcompclass::f_Betrag(const QString& s) {
-    return mehrereArgumente(s, QStringLiteral("Fehler Betrags-Funktion"), 3,
-                            [](const QStringList& w) {
-                                const double x = f_zahlLesen(minus(w[0]));
-                                const double y = f_zahlLesen(minus(w[1]));
-                                const double z = w.size() > 2 ? f_zahlLesen(minus(w[2])) : 0.0;
-                                return f_zahlSchreiben(endlich(std::sqrt(x * x + y * y + z * z)))
-                                    .replace(QLatin1Char(','), QLatin1Char('.'));
-                            });
+    return mehrereArgumente(s, f_zeile<&Formelcompclass::f_Betrag>(), 3, [](const QStringList& w) {
+        const double x = f_zahlLesen(minus(w[0]));
+        const double y = f_zahlLesen(minus(w[1]));
+        const double z = w.size() > 2 ? f_zahlLesen(minus(w[2])) : 0.0;
+        return f_zahlSchreiben(endlich(std::sqrt(x * x + y * y + z * z)))
+            .replace(QLatin1Char(','), QLatin1Char('.'));
+    });
 }

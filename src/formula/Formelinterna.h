@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <bitset>
+#include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,7 @@ struct Regel {
     const char16_t* nach;
 };
 
-template <std::size_t N>
-void regelnAnwenden(QString& s, const Regel (&regeln)[N]) {
+inline void regelnAnwenden(QString& s, std::span<const Regel> regeln) {
     std::bitset<256> da;
     bool weitere = false;  // characters above 255 are in the text
     const auto erfassen = [&] {
@@ -78,6 +79,31 @@ void regelnAnwenden(QString& s, const Regel (&regeln)[N]) {
         }
     }
 }
+
+// A set of rules built at run time from the function table; it owns its texts. The rules
+// point into them, so it moves but is never copied.
+class Regelsatz {
+public:
+    Regelsatz() = default;
+    Regelsatz(Regelsatz&&) = default;
+    Regelsatz(const Regelsatz&) = delete;
+    Regelsatz& operator=(const Regelsatz&) = delete;
+
+    void anfuegen(std::u16string von, std::u16string nach) {
+        const std::u16string& v = m_texte.emplace_back(std::move(von));
+        const std::u16string& n = m_texte.emplace_back(std::move(nach));
+        m_regeln.push_back({v.c_str(), n.c_str()});
+    }
+    // A "-" right after `davor` becomes the sign marker "@".
+    void vorzeichenNach(const char16_t* davor) {
+        anfuegen(std::u16string(davor) + u"-", std::u16string(davor) + u"@");
+    }
+    std::span<const Regel> regeln() const { return m_regeln; }
+
+private:
+    std::deque<std::u16string> m_texte;  // a deque keeps its elements in place
+    std::vector<Regel> m_regeln;
+};
 
 // Windows-1252 code of a character; characters outside the code page count as 255.
 int ansicode(QChar c);
