@@ -6,6 +6,7 @@
 
 #include "db/Fehler.h"
 #include "db/Verschluesselung.h"
+#include "formula/Codeseite.h"
 #include "ui/Zufall.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "db/Verschluesselung.h"
+#include "formula/Codeseite.h"
 
 namespace {
 

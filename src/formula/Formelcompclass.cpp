@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "formula/Codeseite.h"
 #include "formula/Formelinterna.h"
 #include "formula/Funktionstabelle.h"
 #include "formula/Zahltext.h"
@@ -143,7 +144,8 @@ QString Formelcompclass::f_einsetzen(const QString& s_s) {
         }
     }
     for (QChar c : s) {
-        const int code = ansicode(c);
+        // A character outside the code page is no operator and no digit: an unknown name.
+        const int code = f_ansicode(c).value_or(255);
         if (code > 97 && c != QChar(0x00B0) && c != QLatin1Char('|') && c != QLatin1Char('e')) {
             return QStringLiteral("Fehler, unbekannte Variable: ") + c;
         }

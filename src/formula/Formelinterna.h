@@ -105,9 +105,6 @@ private:
     std::vector<Regel> m_regeln;
 };
 
-// Windows-1252 code of a character; characters outside the code page count as 255.
-int ansicode(QChar c);
-
 // Operator characters of engine notation and the brackets.
 inline bool istOperator(QChar c) {
     switch (c.unicode()) {

@@ -9,15 +9,11 @@
 #include <limits>
 #include <string>
 
+#include "formula/Codeseite.h"
+
 namespace {
 bool leer(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
-}
-
-// Windows-1252 holds these upper-case letters above 0x7F besides Latin-1.
-bool imCodeBlatt(QChar c) {
-    const char16_t u = c.unicode();
-    return u < 0x100 || u == 0x0160 || u == 0x0152 || u == 0x017D || u == 0x0178;
 }
 }  // namespace
 
@@ -142,7 +138,7 @@ QString f_grossbuchstaben(const QString& text) {
     QString ergebnis = text;
     for (QChar& c : ergebnis) {
         const QChar g = c.toUpper();
-        if (g != c && imCodeBlatt(g)) {
+        if (g != c && f_ansicode(g).has_value()) {
             c = g;
         }
     }

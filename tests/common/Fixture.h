@@ -14,6 +14,7 @@
 #include "db/Database.h"
 #include "db/Nutzungslog.h"
 #include "db/Verschluesselung.h"
+#include "formula/Codeseite.h"
 
 // A small database: two main areas, unit groups, basic data and a handful of tasks.
 inline QJsonObject kleineQuelle() {

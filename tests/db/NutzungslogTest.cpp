@@ -7,6 +7,7 @@
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
 #include "db/Verschluesselung.h"
+#include "formula/Codeseite.h"
 #include "ui/Zufall.h"
 
 TEST(Nutzungslog, ZeileHatPraefixDatumZeitUndEreignis) {

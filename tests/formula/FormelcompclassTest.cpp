@@ -74,6 +74,8 @@ TEST(Formelcompclass, VariablenAusDerZuweisungsliste) {
     EXPECT_EQ(e.f_einsetzen("-x"), QStringLiteral("0-3.1415927"));
     EXPECT_EQ(e.f_einsetzen("r1*q"), QStringLiteral("Fehler, unbekannte Variable: q"));
     EXPECT_EQ(e.f_einsetzen("§11(r1)"), QStringLiteral("Fehler, unbekannte Variable: §"));
+    // A character outside the code page is no operator and no digit either.
+    EXPECT_EQ(e.f_einsetzen("2*π"), QStringLiteral("Fehler, unbekannte Variable: π"));
     EXPECT_FALSE(e.bo_generalfehler);
     EXPECT_NEAR(f_zahlLesen(e.f_loeser("r1*u+x", "r1=5;u=-2;x=1")), -9, 1e-12);
 }
