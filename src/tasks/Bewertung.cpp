@@ -5,6 +5,7 @@
 #include "db/Grunddaten.h"
 #include "formula/Formelcompclass.h"
 #include "formula/Zahltext.h"
+#include "tasks/Einheitengruppen.h"
 
 namespace {
 
@@ -227,40 +228,19 @@ bool f_wertLesen(const QString& text, double& re, double& im) {
 
 int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Punkttyp mode,
                   int full) {
+    const Einheitengruppen gruppen(s_einheiten);
     int summe = 0;
     bool alle = true;
     for (int i = 0; i < 5; ++i) {
-        double b = 0.0;
-        double t = 0.0;
-        QString sollGruppe;
-        QString gegebenGruppe;
-        bool versatz = false;
-        for (const QString& gruppe : s_einheiten) {
-            if (gruppe.isEmpty()) {
-                continue;
-            }
-            const QStringList eintraege = gruppe.split(QLatin1Char(';'));
-            const QString gruppenname = eintraege.first().section(QLatin1Char('='), 0, 0);
-            for (const QString& e : eintraege) {
-                const QString name = e.section(QLatin1Char('='), 0, 0);
-                QString faktor = e.section(QLatin1Char('='), 1);
-                const bool stern = faktor.startsWith(QLatin1Char('*'));
-                if (stern) {
-                    faktor = faktor.mid(1);
-                }
-                double wert = 0.0;
-                f_strengLesen(faktor, wert);
-                if (!r.s_zeilensoll[i].isEmpty() && name == r.s_zeilensoll[i]) {
-                    versatz = stern;
-                    b = wert;
-                    sollGruppe = gruppenname;
-                }
-                if (!r.s_zeilenantwort[i].isEmpty() && name == r.s_zeilenantwort[i]) {
-                    t = wert;
-                    gegebenGruppe = gruppenname;
-                }
-            }
-        }
+        // A unit that no entry names has no group and factor 0; two such units count as
+        // the same group.
+        const Einheitengruppen::Einheit* soll = gruppen.finden(r.s_zeilensoll[i]);
+        const Einheitengruppen::Einheit* gegeben = gruppen.finden(r.s_zeilenantwort[i]);
+        double b = soll != nullptr ? soll->faktor : 0.0;
+        double t = gegeben != nullptr ? gegeben->faktor : 0.0;
+        const QString sollGruppe = soll != nullptr ? soll->gruppe : QString();
+        const QString gegebenGruppe = gegeben != nullptr ? gegeben->gruppe : QString();
+        const bool versatz = soll != nullptr && soll->versatz;
         double aRe = 0, aIm = 0, cRe = 0, cIm = 0, uRe = 0, uIm = 0;
         // A bound that is not a number makes the row wrong.
         bool richtig = f_wertLesen(grenze(r.s_zeilenog[i]), aRe, aIm) &&

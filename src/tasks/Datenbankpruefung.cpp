@@ -8,7 +8,7 @@
 #include "formula/Zahltext.h"
 #include "media/MediaPfad.h"
 #include "tasks/Bewertung.h"
-#include "tasks/Werteingabe.h"
+#include "tasks/Einheitengruppen.h"
 
 namespace {
 
@@ -57,15 +57,15 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
     QStringList einheiten;
     auto gruppen = db->oeffneRecordset(Schema::kEinheiten, Database::Art::Snapshot);
     for (gruppen->moveFirst(); !gruppen->eof(); gruppen->moveNext()) {
-        const QString g = f_entschluesseln(gruppen->text(Schema::kEinheitenfeld));
-        einheiten << g;
-        for (const QString& e : g.split(QLatin1Char(';'))) {
-            if (e.isEmpty()) {
-                befunde << QStringLiteral("Einheitengruppe \"%1\": leerer Eintrag").arg(g);
-            } else if (!e.contains(QLatin1Char('='))) {
-                befunde << QStringLiteral("Einheitengruppe \"%1\": Eintrag \"%2\" ohne \"=\"")
-                               .arg(g, e);
-            }
+        einheiten << f_entschluesseln(gruppen->text(Schema::kEinheitenfeld));
+    }
+    const Einheitengruppen einheitengruppen(einheiten);
+    for (const Einheitengruppen::Mangel& m : einheitengruppen.maengel()) {
+        if (m.art == Einheitengruppen::Mangel::Art::Leer) {
+            befunde << QStringLiteral("Einheitengruppe \"%1\": leerer Eintrag").arg(m.gruppe);
+        } else {
+            befunde << QStringLiteral("Einheitengruppe \"%1\": Eintrag \"%2\" ohne \"=\"")
+                           .arg(m.gruppe, m.eintrag);
         }
     }
 
@@ -111,7 +111,7 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
                         datenfehler = true;
                     }
                 }
-                if (!z.antwort[n].isEmpty() && !f_einheitenprufung(z.antwort[n], einheiten)) {
+                if (!einheitengruppen.kennt(z.antwort[n])) {
                     befund(QStringLiteral("Zeile %1: Einheit \"%2\" fehlt in den Einheitengruppen")
                                .arg(i + 1)
                                .arg(z.antwort[n]));

@@ -1,6 +1,7 @@
 #include "tasks/Werteingabe.h"
 
 #include "tasks/Bewertung.h"
+#include "tasks/Einheitengruppen.h"
 
 namespace {
 constexpr char16_t kGrad = 0x00B0;
@@ -83,17 +84,7 @@ bool f_zahlenprufung(const QString& text) {
 }
 
 bool f_einheitenprufung(const QString& text, const QStringList& s_einheiten) {
-    if (text.isEmpty()) {
-        return true;
-    }
-    for (const QString& gruppe : s_einheiten) {
-        for (const QString& eintrag : gruppe.split(QLatin1Char(';'))) {
-            if (eintrag.section(QLatin1Char('='), 0, 0) == text) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return Einheitengruppen(s_einheiten).kennt(text);
 }
 
 bool f_einheitentaste(QChar k) {
