@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/FakeDialoge.h"
+#include "formula/Formelcompclass.h"
+#include "formula/Formrechner.h"
+
+namespace {
+
+QPushButton* knopf(QWidget& w, const QString& text) {
+    for (QPushButton* b : w.findChildren<QPushButton*>()) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Formrechner, FunktionsnamenSindKeineVariablen) {
+    // Every function the engine knows, written as the user writes it: only x and R1 are asked.
+    Formelcompclass o_formel;
+    FakeDialoge dialoge;
+    Formrechner rechner(o_formel, dialoge, 20, false, nullptr);  // 20 rows, as the program has
+    rechner.show();
+    QTest::keyClick(rechner.formel(), Qt::Key_A, Qt::ControlModifier);  // replaces "y=x"
+    QTest::keyClicks(rechner.formel(), "y=arctan(x)*R1+NUk(4;2)");
+    QPushButton* neu = knopf(rechner, QStringLiteral("Variablen neu bestimmen"));
+    ASSERT_NE(neu, nullptr);
+    QTest::mouseClick(neu, Qt::LeftButton);
+    ASSERT_EQ(rechner.variablenzahl(), 2);
+    EXPECT_EQ(rechner.variable(0)->text(), QStringLiteral("R1 = "));
+    EXPECT_EQ(rechner.variable(1)->text(), QStringLiteral("x = "));
+    for (int i = 0; i < 2; ++i) {
+        rechner.wert(i)->clear();
+        QTest::keyClicks(rechner.wert(i), "2");
+        QTest::keyClick(rechner.wert(i), Qt::Key_Return);
+    }
+    // 2 * arctan(2) + 6
+    EXPECT_EQ(rechner.ergebnis()->text(), QStringLiteral("8,214 "));  // no unit after the blank
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(" / ").toStdString();
+}
