@@ -36,19 +36,10 @@ Form1::Form1(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe rueckgabe, Q
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Stern-Dreieck-Umwandlung"));
 
-    QMenu* stellen = menuBar()->addMenu(QStringLiteral("&Anzeigegenauigkeit"));
-    stellen->setObjectName(QStringLiteral("menukomma"));
-    auto* gruppe = new QActionGroup(this);
-    const char* const texte[] = {"&Keine Nachkommastelle", "&1 Nachkommastelle",
-                                 "&2 Nachkommastellen", "&3 Nachkommastellen"};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = stellen->addAction(QString::fromUtf8(texte[i]));
-        a->setObjectName(QStringLiteral("menu%1").arg(i));
-        a->setCheckable(true);
-        a->setChecked(i == m_nachkomma);
-        gruppe->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { nachkommaSetzen(i); });
-    }
+    nachkommaMenue(QStringLiteral("menukomma"),
+                   {"&Keine Nachkommastelle", "&1 Nachkommastelle", "&2 Nachkommastellen",
+                    "&3 Nachkommastellen"},
+                   m_nachkomma, [this](int i) { nachkommaSetzen(i); });
 
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);

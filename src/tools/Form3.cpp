@@ -54,19 +54,10 @@ Form3::Form3(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe rueckgabe, Q
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Zweitorparameter"));
 
-    QMenu* stellen = menuBar()->addMenu(QStringLiteral("&Anzeigegenauigkeit"));
-    stellen->setObjectName(QStringLiteral("menustellen"));
-    auto* gruppe = new QActionGroup(this);
-    const char* const texte[] = {"& keine Nachkommastelle", "&1 Nachkommastelle",
-                                 "&2 Nachkommastellen", "&3 Nachkommastellen"};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = stellen->addAction(QString::fromUtf8(texte[i]));
-        a->setObjectName(QStringLiteral("menu%1").arg(i));
-        a->setCheckable(true);
-        a->setChecked(i == m_nachkomma);
-        gruppe->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { nachkommaSetzen(i); });
-    }
+    nachkommaMenue(QStringLiteral("menustellen"),
+                   {"& keine Nachkommastelle", "&1 Nachkommastelle", "&2 Nachkommastellen",
+                    "&3 Nachkommastellen"},
+                   m_nachkomma, [this](int i) { nachkommaSetzen(i); });
 
     auto* filter = new Tastenfilter(&Werkzeugtasten::komplex, this);
     filter->setEnter([this](QLineEdit*) { f_umrechnen(); });

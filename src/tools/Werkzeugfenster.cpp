@@ -1,6 +1,10 @@
 #include "tools/Werkzeugfenster.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 Werkzeugfenster::Werkzeugfenster(Rueckgabe rueckgabe, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window), m_rueckgabe(std::move(rueckgabe)) {}
@@ -13,4 +17,20 @@ void Werkzeugfenster::closeEvent(QCloseEvent* e) {
         }
     }
     QMainWindow::closeEvent(e);
+}
+
+void Werkzeugfenster::nachkommaMenue(const QString& objektname,
+                                     const std::array<const char*, 4>& texte, int gewaehlt,
+                                     const std::function<void(int)>& setzen) {
+    QMenu* stellen = menuBar()->addMenu(QStringLiteral("&Anzeigegenauigkeit"));
+    stellen->setObjectName(objektname);
+    auto* gruppe = new QActionGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = stellen->addAction(QString::fromUtf8(texte[static_cast<std::size_t>(i)]));
+        a->setObjectName(QStringLiteral("menu%1").arg(i));
+        a->setCheckable(true);
+        a->setChecked(i == gewaehlt);
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [setzen, i] { setzen(i); });
+    }
 }

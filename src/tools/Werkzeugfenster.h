@@ -4,6 +4,7 @@
 // tools hand back nothing; the hand-back only enables the task window again.
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 
 class Werkzeugfenster : public QMainWindow {
@@ -17,6 +18,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The menu "&Anzeigegenauigkeit" with one checkable entry per number of decimals 0..3
+    // (object names "menu0".."menu3"); `gewaehlt` is checked, a choice calls `setzen`.
+    void nachkommaMenue(const QString& objektname, const std::array<const char*, 4>& texte,
+                        int gewaehlt, const std::function<void(int)>& setzen);
 
 private:
     Rueckgabe m_rueckgabe;

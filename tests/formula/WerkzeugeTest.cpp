@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/Etabellen.h"
+
 #include <cmath>
 #include <complex>
 
@@ -31,16 +33,6 @@ void erwarteNahe(const QString& a, const QString& b, double tol = 1e-9) {
         EXPECT_NEAR(x[i].first, y[i].first, tol) << a.toStdString() << " / " << b.toStdString();
         EXPECT_NEAR(x[i].second, y[i].second, tol) << a.toStdString() << " / " << b.toStdString();
     }
-}
-
-Formelcompclass mitTabellen() {
-    Formelcompclass e;
-    e.f_E6Fullen();
-    e.f_E12Fullen();
-    e.f_E24Fullen();
-    e.f_E48Fullen();
-    e.f_E96Fullen();
-    return e;
 }
 
 }  // namespace

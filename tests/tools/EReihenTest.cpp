@@ -1,21 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/Etabellen.h"
+
 #include "formula/Formelcompclass.h"
 #include "tools/EReihen.h"
 
 using namespace EReihen;
-
-namespace {
-Formelcompclass mitTabellen() {
-    Formelcompclass e;
-    e.f_E6Fullen();
-    e.f_E12Fullen();
-    e.f_E24Fullen();
-    e.f_E48Fullen();
-    e.f_E96Fullen();
-    return e;
-}
-}  // namespace
 
 TEST(EReihen, StartwertUndAbweichungen) {
     const Formelcompclass e = mitTabellen();
