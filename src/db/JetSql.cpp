@@ -87,7 +87,19 @@ std::vector<Token> zerlegen(const QString& jet) {
             while (j < n && istWortzeichen(jet[j])) {
                 ++j;
             }
-            tokens.push_back({Token::Typ::Wort, jet.mid(i, j - i)});
+            // Jet reads a number run straight into a keyword ("=1OR Stufe") as the number and
+            // the keyword; the exam compiler's statements are written that way.
+            static const QRegularExpression kZahlDannWort(
+                QStringLiteral("^([0-9]+)(OR|AND)$"), QRegularExpression::CaseInsensitiveOption);
+            const QString wort = jet.mid(i, j - i);
+            const auto zw = kZahlDannWort.match(wort);
+            if (zw.hasMatch()) {
+                tokens.push_back({Token::Typ::Wort, zw.captured(1)});
+                tokens.push_back({Token::Typ::Leer, QStringLiteral(" ")});
+                tokens.push_back({Token::Typ::Wort, zw.captured(2)});
+            } else {
+                tokens.push_back({Token::Typ::Wort, wort});
+            }
             i = j;
         }
     }

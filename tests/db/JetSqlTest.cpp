@@ -44,6 +44,11 @@ TEST(JetSql, UebersetztDieFormenDesProgramms) {
          "UPDATE \"01\" SET mark = 1 WHERE Grundtyp = 0", Anweisung::Art::Aenderung},
         {" DROP TABLE 01", "DROP TABLE \"01\"", Anweisung::Art::DropTable},
         {"SELECT * FROM [stru-01]", "SELECT * FROM \"stru-01\"", Anweisung::Art::Abfrage},
+        {"SELECT * FROM 01  where (Gebiet1 >=0 ) AND  ( Stufe =1OR Stufe =2 ) AND (Schwierigkeit "
+         "=0 OR Schwierigkeit =1or Schwierigkeit =2 )",
+         "SELECT * FROM \"01\"  WHERE (Gebiet1 >=0 ) AND  ( Stufe =1 OR Stufe =2 ) AND "
+         "(Schwierigkeit =0 OR Schwierigkeit =1 OR Schwierigkeit =2 )",
+         Anweisung::Art::Abfrage},
         {"SELECT * FROM 01 Where (Stichwort1 = 'O''Brien') AND  (Grundtyp  >=0)",
          "SELECT * FROM \"01\" WHERE (Stichwort1 = 'O''Brien') AND  (Grundtyp  >=0)",
          Anweisung::Art::Abfrage},
