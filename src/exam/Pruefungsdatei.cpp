@@ -1,0 +1,144 @@
+#include "exam/Pruefungsdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
+#include "db/Aufgabenquelle.h"
+#include "db/Database.h"
+#include "db/Fehler.h"
+#include "db/Recordset.h"
+#include "db/Schema.h"
+#include "exam/Pruefungsauswahl.h"
+
+namespace {
+
+const QString kAufgabeDa = QStringLiteral("[Aufgabe] <>'' ");
+const QString kZeitsumme = QStringLiteral("SELECT SUM(Zeit) AS gezeit from 01");
+
+QString nativ(const QString& pfad) {
+    return QDir::toNativeSeparators(pfad);
+}
+
+int minutenVon(Database& db, const QString& zeitsumme) {
+    auto rs = db.oeffneRecordset(zeitsumme, Database::Art::Snapshot);
+    rs->moveFirst();
+    return rs->eof() ? 0 : f_minuten(rs->feld(QStringLiteral("gezeit")).toDouble());
+}
+
+// Copies `quelle` to `ziel`: written beside the target and renamed over it, so that the
+// target is either the old file or the complete new one.
+void kopieren(const QString& quelle, const QString& ziel) {
+    const QString temp = ziel + QStringLiteral(".entsteht");
+    QFile::remove(temp);
+    if (!QFile::copy(quelle, temp)) {
+        throw Fehler(
+            QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(nativ(ziel)));
+    }
+    std::error_code fehler;
+    std::filesystem::rename(QFile::encodeName(temp).toStdString(),
+                            QFile::encodeName(ziel).toStdString(), fehler);
+    if (fehler) {
+        QFile::remove(temp);
+        throw Fehler(
+            QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(nativ(ziel)));
+    }
+}
+
+}  // namespace
+
+QString f_pruefungsvorlage(const QString& s_startpfad) {
+    const QString pfad = QDir(s_startpfad).filePath(QStringLiteral("exec.dll"));
+    if (!QFileInfo::exists(pfad)) {
+        f_pruefungsvorlageBauen(pfad);
+    }
+    return pfad;
+}
+
+QString f_arbeitskopie(const QString& s_startpfad) {
+    return QDir(s_startpfad).filePath(QStringLiteral("prufung.mdb"));
+}
+
+Auswahlzahlen f_auswahlZaehlen(Database& aufgaben, const Pruefungsanweisungen& a) {
+    Auswahlzahlen z;
+    // The key set is enough to count and to find a task with a question.
+    auto rs = aufgaben.oeffneRecordset(a.satzquelle, Database::Art::Dynaset);
+    if (!rs->findFirst(kAufgabeDa)) {
+        return z;
+    }
+    z.gefunden = true;
+    z.anzahl = rs->recordCount();
+    z.minuten = minutenVon(aufgaben, a.zeitsumme);
+    return z;
+}
+
+QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad,
+                                  const Pruefungsanweisungen& a, int gewuenscht) {
+    const QString vorlage = f_pruefungsvorlage(s_startpfad);
+    const QString kopie = f_arbeitskopie(s_startpfad);
+    kopieren(vorlage, kopie);
+    try {
+        {
+            auto db = Database::oeffnen(kopie);
+            if (db->hatTabelle(Schema::kAufgaben)) {
+                db->ausfuehren(QStringLiteral(" DROP TABLE 01"));
+            }
+        }
+        aufgaben.ausfuehren(a.kopie);
+        auto db = Database::oeffnen(kopie);
+        auto rs = db->oeffneRecordset(QStringLiteral("SELECT * FROM 01 ORDER BY ID1"),
+                                      Database::Art::Dynaset);
+        const int zuviel = rs->recordCount() - gewuenscht;
+        Transaktion t(*db);
+        rs->moveFirst();
+        for (int k = 0; k < zuviel; ++k) {
+            rs->deleteRow();
+            rs->moveNext();
+        }
+        t.bestaetigen();
+    } catch (...) {
+        QFile::remove(kopie);
+        throw;
+    }
+    return kopie;
+}
+
+void f_pruefungAblegen(const QString& arbeitskopie, const QString& ziel) {
+    kopieren(arbeitskopie, ziel);
+    if (QFileInfo(arbeitskopie).canonicalFilePath() != QFileInfo(ziel).canonicalFilePath()) {
+        QFile::remove(arbeitskopie);
+    }
+}
+
+Pruefungswerte f_werte(const QString& pfad) {
+    auto db = Database::oeffnen(pfad);
+    Pruefungswerte w;
+    w.anzahl = db->oeffneRecordset(QStringLiteral("Select * from 01"), Database::Art::Dynaset)
+                   ->recordCount();
+    w.minuten = minutenVon(*db, kZeitsumme);
+    return w;
+}
+
+void f_pruefungsdateiPruefen(const QString& pfad) {
+    auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    const auto keine = [&](const QString& grund) {
+        return Fehler(QStringLiteral("Die Datei %1 ist keine Prüfung: %2").arg(nativ(pfad), grund));
+    };
+    if (!db->hatTabelle(Schema::kAufgaben)) {
+        throw keine(QStringLiteral("die Tabelle 01 fehlt."));
+    }
+    auto aufgaben = db->oeffneRecordset(Schema::kAufgaben, Database::Art::Dynaset);
+    for (const Schema::Feld& f : Schema::aufgabenfelder()) {
+        if (!aufgaben->hatFeld(f.name)) {
+            throw keine(QStringLiteral("das Feld %1 fehlt in der Tabelle 01.").arg(f.name));
+        }
+    }
+    if (!db->hatTabelle(Schema::kZugang)) {
+        throw keine(QStringLiteral("die Tabelle stru-4-1 fehlt."));
+    }
+    auto zugang = db->oeffneRecordset(Schema::kZugang, Database::Art::Dynaset);
+    if (!zugang->hatFeld(Schema::kHistorienfeld) || zugang->recordCount() < 1) {
+        throw keine(QStringLiteral("die Tabelle stru-4-1 hat keine Ergebniszeile."));
+    }
+}
