@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "db/Aufgabendatenbank.h"
+#include "exam/Pruefungsstand.h"
 #include "formula/Formelcompclass.h"
 #include "tasks/Anzeigeplan.h"
 #include "tasks/Werteingabe.h"
@@ -44,6 +45,11 @@ struct AppState {
     bool bo_einsetzbar = false;
     // The last key and the comma flag of the value box typed in last, in any window.
     Werteingabe werteingabe;
+
+    // The current exam file and its size.
+    Pruefungsstand pruefung;
+    // When set, printouts go to this PDF file instead of the current printer.
+    QString s_druckdatei;
 
     // Makes `pfad` the open database with what opening it read.
     void uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt);

@@ -22,6 +22,7 @@
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
+#include "exam/frmselect.h"
 #include "learn/Formlernen.h"
 #include "ui/Dialoge.h"
 #include "ui/Twips.h"
@@ -132,8 +133,7 @@ void elvaris::menuesAnlegen() {
     m_oeffnen = datei->addAction(QStringLiteral("&Öffnen"), this, &elvaris::oeffnenBefehl);
     m_aktualisieren = datei->addAction(QStringLiteral("Datenbank aktualisieren"));
     m_beenden = datei->addAction(QStringLiteral("&Beenden"), this, &elvaris::beendenBefehl);
-    m_pruefung = menuBar()->addAction(QStringLiteral("&Prüfung"));
-    m_pruefung->setVisible(false);  // the exam compiler is reached only once this is shown
+    m_pruefung = menuBar()->addAction(QStringLiteral("&Prüfung"), this, &elvaris::pruefungBefehl);
     m_lernen = menuBar()->addAction(QStringLiteral("&Lernen"), this, &elvaris::lernenBefehl);
     m_einstellungen = menuBar()->addAction(QStringLiteral("&Einstellungen"));
     m_hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"));
@@ -325,7 +325,28 @@ void elvaris::lernenBefehl() {
     }
 }
 
+void elvaris::pruefungBefehl() {
+    if (!m_datenbankOffen) {
+        return;
+    }
+    if (m_auswahl == nullptr) {
+        m_auswahl = new frmselect(m_st, m_dialoge, m_zufall, m_mdi);
+        m_auswahlSub = m_mdi->addSubWindow(m_auswahl);
+        m_auswahlSub->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_auswahlSub->hide();
+    }
+    if (m_auswahlSub->isHidden() || m_auswahl->isHidden()) {
+        m_auswahl->laden();  // closed before: it opens as new
+    }
+    m_auswahl->show();
+    m_auswahlSub->showMaximized();
+    m_mdi->setActiveSubWindow(m_auswahlSub);
+}
+
 void elvaris::closeEvent(QCloseEvent* e) {
+    if (m_auswahl != nullptr) {
+        m_auswahl->programmende();  // a running exam records the answer on screen
+    }
     if (m_lernSub != nullptr && !m_lernSub->isHidden()) {
         m_lernSub->close();  // it closes with the main window and logs its result
     }

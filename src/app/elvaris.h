@@ -26,6 +26,7 @@ class QAction;
 class QMdiArea;
 class QLabel;
 class Formlernen;
+class frmselect;
 class QMdiSubWindow;
 
 class elvaris : public QMainWindow {
@@ -60,6 +61,9 @@ public:
     // new run in a new one when the learner closed it.
     void lernenBefehl();
     Formlernen* lernfenster() const;
+    // "&Prüfung": shows the exam compiler, loaded anew when it was closed.
+    void pruefungBefehl();
+    frmselect* pruefungsauswahl() const { return m_auswahl; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -81,6 +85,8 @@ private:
     QPointer<Formlernen> m_lernfenster;
     QPointer<QMdiSubWindow> m_lernSub;
     QPointer<QMdiSubWindow> m_letzteAktive;
+    frmselect* m_auswahl = nullptr;
+    QMdiSubWindow* m_auswahlSub = nullptr;
     bool m_lernfensterLaedt = false;
     QLabel* m_status = nullptr;
     QAction* m_oeffnen = nullptr;

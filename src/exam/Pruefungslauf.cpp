@@ -201,6 +201,13 @@ QString Pruefungslauf::ergebniszeile() const {
            QLatin1Char(' ') + QString::number(i_aufgabenzahl);
 }
 
+QString f_ergebnismeldung(const Pruefungslauf::Ergebnis& e) {
+    return QStringLiteral("Sie haben ") + QString::number(e.gesamt) +
+           QStringLiteral(" Punkte von ") + QString::number(e.maximal) +
+           QStringLiteral(" möglichen erreicht") + QChar(13) +
+           QStringLiteral("Damit erhalten Sie die Gesamtnote ") + QString::number(e.note);
+}
+
 std::optional<bool> f_beantwortet(const Anzeigeplan& plan, const Antwortboxen& boxen) {
     if (plan.typ == 1) {
         for (std::size_t i = 0; i < 5; ++i) {

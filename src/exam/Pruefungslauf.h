@@ -96,6 +96,9 @@ private:
     std::unique_ptr<Recordset> m_rs;
 };
 
+// The message at the end of a run: points, maximum and grade (line break character 13).
+QString f_ergebnismeldung(const Pruefungslauf::Ergebnis& e);
+
 // Whether the task on screen counts as answered (f_beantwortungsstatus): a short answer when
 // every shown row holds text, a calculation when no shown value box reads exactly "0". Other
 // types are left alone (nullopt).

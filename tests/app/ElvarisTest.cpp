@@ -71,7 +71,8 @@ TEST_F(ElvarisTest, StartOhneCdUndSoundkarte) {
                    elvaris::Menue::Einstellungen, elvaris::Menue::Hilfe}) {
         EXPECT_FALSE(aktiv(*w, m));
     }
-    EXPECT_FALSE(w->aktion(elvaris::Menue::Pruefung)->isVisible());
+    // "&Prüfung" is shown from the start and enabled with "&Lernen".
+    EXPECT_TRUE(w->aktion(elvaris::Menue::Pruefung)->isVisible());
 }
 
 TEST_F(ElvarisTest, DatenCdSetztOrdnerUndTitel) {

@@ -51,3 +51,22 @@ inline QJsonObject pruefungsquelle() {
     q.insert("aufgaben", a);
     return q;
 }
+
+#include "db/Database.h"
+#include "db/Recordset.h"
+#include "db/Verschluesselung.h"
+
+// A field of a task of an exam file, read through a connection of its own.
+inline QVariant gelesen(const QString& datei, const QString& aufgabe, const QString& feld) {
+    auto db = Database::oeffnen(datei);
+    auto rs = db->oeffneRecordset(QStringLiteral("01"), Database::Art::Snapshot);
+    if (!rs->findFirst(QStringLiteral("[freieantwort] = '") + aufgabe + QLatin1Char('\''))) {
+        return {};
+    }
+    return rs->feld(feld);
+}
+
+// The unscrambled answer marker of a task, read the same way.
+inline QString merkerIn(const QString& datei, const QString& aufgabe) {
+    return f_entschluesseln(gelesen(datei, aufgabe, QStringLiteral("Antwortmerker")).toString());
+}

@@ -1,0 +1,122 @@
+#include "exam/Formtrouble.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/AppState.h"
+#include "tasks/Aufgabenansicht.h"
+
+namespace {
+constexpr int kSekunde = 1000;
+}
+
+Formtrouble::Formtrouble(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* eltern)
+    : Pruefungsfenster(Fenster::Schwer, st, dialoge, zufall, eltern) {
+    setObjectName(QStringLiteral("Formtrouble"));
+    setWindowTitle(QStringLiteral("Troubleshooting"));
+    m_frame3->setTitle(QStringLiteral("Auswertung"));
+    m_label2 = new QLabel(QStringLiteral("Für diese Aufgabe noch: 99 min"), this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_navLeiste->insertWidget(m_navLeiste->count() - 1, m_label2);
+    m_uhr.setInterval(kSekunde);
+}
+
+bool Formtrouble::starten(Pruefungslauf::Modus) {
+    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
+    const QString datei = m_st.pruefung.s_pruefungsdatei;
+    if (!versuchen([&] { m_lauf.f_start(datei, Pruefungslauf::Modus::Lauf); })) {
+        return false;
+    }
+    m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
+    m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
+    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
+    m_frame3->hide();
+    for (int k : {0, 1, 4}) {
+        m_nav[static_cast<std::size_t>(k)]->hide();
+    }
+    m_nav[3]->show();
+    m_nav[3]->setEnabled(true);
+    m_losung->hide();
+    m_losung->setText(QStringLiteral("Ergebnis drucken"));
+    m_beenden->setEnabled(false);
+    sperren(false);
+    m_aufgabenuhr = Aufgabenuhr();
+    m_label2->setText(m_aufgabenuhr.text());
+    m_label2->show();
+    anzeigen();
+    setWindowTitle(m_lauf.statuszeile());
+    m_uhr.start();
+    log(QStringLiteral("Login Trouble,") + datei);
+    m_st.b_aufrufer = 3;
+    return true;
+}
+
+void Formtrouble::uhrTick() {
+    if (m_lauf.ausgewertet()) {
+        return;
+    }
+    if (m_aufgabenuhr.sekunde(m_lauf.zeitDerAufgabe())) {
+        --m_lauf.i_restminuten;
+        setWindowTitle(m_lauf.statuszeile());
+        f_NachsteFrage();
+    }
+    m_label2->setText(m_aufgabenuhr.text());
+}
+
+void Formtrouble::bewegen(int knopf) {
+    m_ansicht->bildLeeren();
+    if (m_lauf.ausgewertet()) {
+        nachAuswertungBewegen(knopf);
+        return;
+    }
+    if (!m_uhr.isActive()) {
+        m_uhr.start();
+        return;
+    }
+    f_NachsteFrage();
+}
+
+void Formtrouble::losungKlick() {
+    if (m_lauf.ausgewertet()) {
+        urkundeDrucken();
+    }
+}
+
+void Formtrouble::f_NachsteFrage() {
+    bool weiter = false;
+    if (!versuchen([&] { weiter = m_lauf.naechsteAufgabe(boxen()); })) {
+        // The answer could not be written: the clock waits, so that the message does not come
+        // back every second; ">" starts it again.
+        m_uhr.stop();
+        return;
+    }
+    if (!weiter) {
+        setWindowTitle(QStringLiteral("Fertig"));
+        f_fertig();
+        return;
+    }
+    anzeigen();
+    setWindowTitle(m_lauf.statuszeile());
+    m_aufgabenuhr.laden(m_lauf.zeitDerAufgabe());
+    m_label2->setText(m_aufgabenuhr.text());
+    m_uhr.start(kSekunde);
+}
+
+void Formtrouble::f_fertig() {
+    m_uhr.stop();
+    m_label2->hide();
+    for (int k : {0, 1, 4}) {
+        m_nav[static_cast<std::size_t>(k)]->show();
+    }
+    sperren(true);
+    if (!auswerten()) {
+        m_beenden->setEnabled(true);  // the run cannot go on; it can at least be left
+        return;
+    }
+    bewertungZeigen();
+    m_losung->show();
+    m_beenden->setEnabled(true);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// f_urkunde: the certificate printed on the program's current printer, one page with the
+// background picture and the eight lines of the evaluated exam.
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+class QPrinter;
+
+// The background: a certificate frame of A4 size at 300 dots per inch.
+QImage f_urkundenbild();
+
+// Prints one page. Throws Fehler when the printer cannot be used.
+void f_urkunde(QPrinter& drucker, const std::array<QString, 8>& zeilen, const QImage& hintergrund);

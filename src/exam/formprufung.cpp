@@ -1,0 +1,97 @@
+#include "exam/formprufung.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "app/AppState.h"
+#include "tasks/Aufgabenansicht.h"
+
+namespace {
+constexpr int kMinute = 60000;
+}
+
+formprufung::formprufung(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* eltern)
+    : Pruefungsfenster(Fenster::Pruefung, st, dialoge, zufall, eltern) {
+    setObjectName(QStringLiteral("formprufung"));
+    setWindowTitle(QStringLiteral("Prüfung"));
+    m_frame3->setTitle(QStringLiteral("Auswertung der Frage"));
+    m_uhr.setInterval(kMinute);
+}
+
+bool formprufung::starten(Pruefungslauf::Modus modus) {
+    const bool lauf = modus == Pruefungslauf::Modus::Lauf;
+    m_losung->setVisible(lauf);
+    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
+    const QString datei = m_st.pruefung.s_pruefungsdatei;
+    if (!versuchen([&] { m_lauf.f_start(datei, modus); })) {
+        return false;
+    }
+    m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
+    m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
+    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
+    m_losung->setEnabled(true);
+    m_losung->setText(QStringLiteral("Auswertung"));
+    m_frame3->setVisible(m_lauf.ausgewertet());
+    m_beenden->setEnabled(m_lauf.ausgewertet());
+    knoepfeNachPosition();
+    // A review shows the last run's answers: its boxes are locked as after the evaluation.
+    sperren(m_lauf.ausgewertet());
+    anzeigen();
+    f_beantwortungsstatus();
+    if (lauf) {
+        m_uhr.start();
+    } else {
+        setWindowTitle(QString::number(m_lauf.position() + 1));
+        bewertungZeigen();
+    }
+    log(QStringLiteral("Login Lernen,") + datei);
+    m_st.b_aufrufer = 2;
+    return true;
+}
+
+void formprufung::f_beantwortungsstatus() {
+    versuchen([&] { m_lauf.beantwortungsstatus(f_beantwortet(m_plan, boxen())); });
+    setWindowTitle(m_lauf.statuszeile());
+}
+
+void formprufung::uhrTick() {
+    if (m_lauf.ausgewertet()) {
+        return;
+    }
+    const bool vorbei = m_lauf.minuteVorbei();
+    f_beantwortungsstatus();
+    if (vorbei) {
+        merkerSpeichern();
+        abschliessen();
+    }
+}
+
+void formprufung::bewegen(int knopf) {
+    if (!m_lauf.ausgewertet()) {
+        merkerSpeichern();
+        f_beantwortungsstatus();
+    }
+    m_ansicht->bildLeeren();
+    nachAuswertungBewegen(knopf);
+}
+
+void formprufung::losungKlick() {
+    if (m_lauf.ausgewertet()) {
+        urkundeDrucken();
+        return;
+    }
+    merkerSpeichern();
+    abschliessen();
+}
+
+void formprufung::abschliessen() {
+    m_uhr.stop();
+    if (!auswerten()) {
+        m_beenden->setEnabled(true);  // the run cannot go on; it can at least be left
+        return;
+    }
+    bewertungZeigen();
+    m_losung->setText(QStringLiteral("Ergebnis drucken"));
+    m_beenden->setEnabled(true);
+}

@@ -1,0 +1,485 @@
+#include "exam/frmselect.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "db/Database.h"
+#include "db/Fehler.h"
+#include "exam/Ergebnishistorie.h"
+#include "exam/Formtrouble.h"
+#include "exam/Notengrafik.h"
+#include "exam/Pruefungsdatei.h"
+#include "exam/formprufung.h"
+#include "ui/Dialoge.h"
+
+namespace {
+const QString kTitel = QStringLiteral("Elvaris");
+const QString kFilter = QStringLiteral("Daten (*.psw)|*.psw");
+constexpr int kSchluessel = Qt::UserRole;
+
+// The procedure's own message, then what went wrong underneath.
+QString mitGrund(const QString& meldung, const Fehler& f) {
+    return meldung + QLatin1Char('\n') + f.text();
+}
+
+QString mitUmbruechen(QString text) {
+    return text.replace(QChar(13), QLatin1Char('\n'));
+}
+
+// Node pictures: none, 1 an empty square, 2 a filled square.
+QIcon knotenbild(int bild) {
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    if (bild != 0) {
+        QPainter m(&p);
+        m.setPen(QColor(0x33, 0x33, 0x33));
+        m.setBrush(bild == 2 ? QColor(0xE0, 0x7A, 0x1F) : QColor(Qt::white));
+        m.drawRect(2, 2, 9, 9);
+    }
+    return QIcon(p);
+}
+}  // namespace
+
+frmselect::frmselect(AppState& st, Dialoge& dialoge, Zufall& zufall, QMdiArea* mdi, QWidget* eltern)
+    : QMainWindow(eltern), m_st(st), m_dialoge(dialoge), m_zufall(zufall), m_mdi(mdi) {
+    setObjectName(QStringLiteral("frmselect"));
+    setWindowTitle(QStringLiteral("Selector"));
+    auto* mitte = new QWidget(this);
+    auto* zeile = new QHBoxLayout(mitte);
+
+    // Topics, or in their place the grade chart.
+    auto* links = new QVBoxLayout();
+    m_frametree = new QGroupBox(QStringLiteral("Themen"), mitte);
+    m_frametree->setObjectName(QStringLiteral("Frametree"));
+    auto* t = new QVBoxLayout(m_frametree);
+    m_baumWidget = new QTreeWidget(m_frametree);
+    m_baumWidget->setObjectName(QStringLiteral("TreeView1"));
+    m_baumWidget->setHeaderHidden(true);
+    connect(m_baumWidget, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
+    t->addWidget(m_baumWidget);
+    links->addWidget(m_frametree, 1);
+    m_framegraph = new QGroupBox(QStringLiteral("Noten der letzten Prüfungen"), mitte);
+    m_framegraph->setObjectName(QStringLiteral("Framegraph"));
+    auto* g = new QVBoxLayout(m_framegraph);
+    m_grafik = new Notengrafik(m_framegraph);
+    g->addWidget(m_grafik);
+    links->addWidget(m_framegraph, 1);
+    m_framegraph->hide();
+    zeile->addLayout(links, 3);
+
+    // Types, levels, difficulties and the number of tasks.
+    auto* mittlere = new QVBoxLayout();
+    const std::pair<const char*, std::pair<int, int>> gruppen[] = {
+        {"Aufgabentypen", {0, 3}}, {"Stufe", {3, 7}}, {"Schwierigkeit", {7, 10}}};
+    for (const auto& [titel, bereich] : gruppen) {
+        auto* box = new QGroupBox(QString::fromLatin1(titel), mitte);
+        auto* l = new QVBoxLayout(box);
+        for (int i = bereich.first; i < bereich.second; ++i) {
+            auto* c = new QCheckBox(
+                QString::fromUtf8(Pruefungsfilter::kTexte[static_cast<std::size_t>(i)]), box);
+            c->setObjectName(QStringLiteral("Check1_%1").arg(i));
+            c->setChecked(true);
+            connect(c, &QCheckBox::clicked, this, [this] { f_selector(); });
+            l->addWidget(c);
+            m_haken[static_cast<std::size_t>(i)] = c;
+        }
+        mittlere->addWidget(box);
+    }
+    auto* zahl = new QHBoxLayout();
+    m_fragenzahl = new QLineEdit(QStringLiteral("20"), mitte);
+    m_fragenzahl->setObjectName(QStringLiteral("Textfragenzahl"));
+    m_fragenzahl->setMaxLength(3);
+    m_fragenzahl->setFixedWidth(60);
+    m_fragenzahl->installEventFilter(this);
+    zahl->addWidget(m_fragenzahl);
+    zahl->addWidget(new QLabel(QStringLiteral("Fragen"), mitte));
+    zahl->addStretch(1);
+    mittlere->addLayout(zahl);
+    mittlere->addStretch(1);
+    zeile->addLayout(mittlere, 1);
+
+    // The candidate, the current exam and the commands.
+    auto* rechts = new QVBoxLayout();
+    auto* person = new QGroupBox(QStringLiteral("Prüfling"), mitte);
+    auto* p = new QGridLayout(person);
+    const char* felder[4] = {"Name:", "Vorname:", "Geboren:", "Gruppe:"};
+    for (int i = 0; i < 4; ++i) {
+        p->addWidget(new QLabel(QString::fromLatin1(felder[i]), person), i, 0);
+        auto* e = new QLineEdit(person);
+        e->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        e->setMaxLength(25);
+        p->addWidget(e, i, 1);
+        m_person[static_cast<std::size_t>(i)] = e;
+    }
+    rechts->addWidget(person);
+    m_label4 = new QLabel(mitte);
+    m_label4->setObjectName(QStringLiteral("Label4"));
+    m_label4->setWordWrap(true);
+    m_label4->setFrameShape(QFrame::Panel);
+    m_label4->setFrameShadow(QFrame::Sunken);
+    m_label4->setMinimumHeight(90);
+    m_label4->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rechts->addWidget(m_label4);
+    const auto knopf = [&](const char* name, const char* text, void (frmselect::*f)()) {
+        auto* b = new QPushButton(QString::fromUtf8(text), mitte);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, f);
+        rechts->addWidget(b);
+        return b;
+    };
+    m_zusammenstellen = knopf("Command5", "Prüfung zusammenstellen", &frmselect::zusammenstellen);
+    m_speichern = knopf("Command1", "Prüfung speichern", &frmselect::speichern);
+    m_laden = knopf("Command2", "Prüfung laden", &frmselect::pruefungLaden);
+    m_nachbereiten = new QPushButton(QStringLiteral("Prüfung nachbereiten"), mitte);
+    m_nachbereiten->setObjectName(QStringLiteral("Command4"));
+    connect(m_nachbereiten, &QPushButton::clicked, this,
+            [this] { laufStarten(Fenster::Pruefung, Pruefungslauf::Modus::Nachbereitung); });
+    rechts->addWidget(m_nachbereiten);
+    m_normal = new QPushButton(QStringLiteral("Normaler Prüfungslauf"), mitte);
+    m_normal->setObjectName(QStringLiteral("CommandPrufung"));
+    connect(m_normal, &QPushButton::clicked, this,
+            [this] { laufStarten(Fenster::Pruefung, Pruefungslauf::Modus::Lauf); });
+    rechts->addWidget(m_normal);
+    m_schwer = new QPushButton(QStringLiteral("Schwerer Prüfungslauf"), mitte);
+    m_schwer->setObjectName(QStringLiteral("CommandTrouble"));
+    connect(m_schwer, &QPushButton::clicked, this,
+            [this] { laufStarten(Fenster::Schwer, Pruefungslauf::Modus::Lauf); });
+    rechts->addWidget(m_schwer);
+    rechts->addStretch(1);
+    m_beenden = knopf("Command3", "Beenden", &frmselect::beendenKnopf);
+    zeile->addLayout(rechts, 1);
+    setCentralWidget(mitte);
+
+    QAction* menu =
+        menuBar()->addAction(QStringLiteral("&Beenden"), this, &frmselect::beendenMenue);
+    menu->setObjectName(QStringLiteral("menubeenden"));
+    resize(900, 620);
+}
+
+frmselect::~frmselect() = default;
+
+QPushButton* frmselect::knopf(const QString& objektname) const {
+    return findChild<QPushButton*>(objektname);
+}
+
+Pruefungsfenster* frmselect::laufFenster() const {
+    return m_lauf;
+}
+
+QTreeWidgetItem* frmselect::knoten(const QString& text) const {
+    const auto treffer = m_baumWidget->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return treffer.isEmpty() ? nullptr : treffer.first();
+}
+
+void frmselect::laden() {
+    setWindowTitle(QStringLiteral("Selector"));
+    for (QCheckBox* c : m_haken) {
+        c->setChecked(true);
+    }
+    m_fragenzahl->setText(QStringLiteral("20"));
+    m_gefunden.reset();
+    m_anweisungen = {};
+    m_frametree->show();
+    m_framegraph->hide();
+    m_speichern->setEnabled(false);
+    laufknoepfe(false, false);
+    try {
+        m_baum = f_selectgebiet(m_st.s_hauptgebiet, m_st.s_teilgebiet);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
+    }
+    baumZeigen();
+    const std::array<const QString*, 3> werte = {
+        &m_st.grunddaten.s_name, &m_st.grunddaten.s_vorname, &m_st.grunddaten.s_geburtsdatum};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QString wert = i < 3 ? *werte[i] : QString();
+        m_person[i]->setText(wert.isEmpty() ? QStringLiteral("Unbekannt") : wert);
+    }
+    const Pruefungsstand& p = m_st.pruefung;
+    if (!p.s_pruefungsdatei.isEmpty()) {
+        labelSetzen(f_pruefungstext(p.s_pruefungsdatei, p.i_aufgabenzahl, p.i_pruefungsdauer));
+    } else {
+        labelSetzen(QStringLiteral("Keine Prüfung ausgewählt"));
+    }
+}
+
+void frmselect::laufknoepfe(bool an, bool nachbereiten) {
+    m_normal->setEnabled(an);
+    m_schwer->setEnabled(an);
+    m_nachbereiten->setEnabled(an && nachbereiten);
+}
+
+void frmselect::labelSetzen(const QString& text) {
+    m_label4->setText(mitUmbruechen(text));
+}
+
+void frmselect::baumZeigen() {
+    m_baumWidget->clear();
+    auto einfuegen = [&](auto&& selbst, int index, QTreeWidgetItem* eltern) -> void {
+        const Themenknoten& k = m_baum.an(index);
+        auto* item =
+            eltern != nullptr ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(m_baumWidget);
+        item->setText(0, k.text);
+        item->setData(0, kSchluessel, k.schluessel);
+        item->setIcon(0, knotenbild(k.bild));
+        for (int kind : k.kinder) {
+            selbst(selbst, kind, item);
+        }
+    };
+    for (int i : m_baum.oberste()) {
+        einfuegen(einfuegen, i, nullptr);
+    }
+}
+
+void frmselect::bilderSetzen() {
+    for (QTreeWidgetItemIterator it(m_baumWidget); *it != nullptr; ++it) {
+        if (const Themenknoten* k = m_baum.knoten((*it)->data(0, kSchluessel).toString())) {
+            (*it)->setIcon(0, knotenbild(k->bild));
+        }
+    }
+}
+
+void frmselect::knotenGeklickt(QTreeWidgetItem* item) {
+    if (item == nullptr) {
+        return;
+    }
+    f_knotenWaehlen(m_baum, item->data(0, kSchluessel).toString(), item->isExpanded());
+    bilderSetzen();
+    f_selector();
+}
+
+Pruefungsfilter frmselect::filter() const {
+    Pruefungsfilter f;
+    for (std::size_t i = 0; i < f.haken.size(); ++i) {
+        f.haken[i] = m_haken[i]->isChecked();
+    }
+    return f;
+}
+
+void frmselect::f_selector() {
+    try {
+        m_anweisungen = f_pruefungsanweisungen(m_baum, filter(), m_st.s_startpfad);
+        m_st.s_auswahlsql = m_anweisungen.satzquelle;
+        auto db = Database::oeffnen(m_st.s_datenbank);
+        const Auswahlzahlen z = f_auswahlZaehlen(*db, m_anweisungen);
+        if (!z.gefunden) {
+            m_dialoge.meldung(QStringLiteral("Kein Datensatz mit diesen Auswahlkriterien"), kTitel);
+            m_st.s_auswahlsql = QStringLiteral("01");
+            m_speichern->setEnabled(false);
+            m_gefunden.reset();
+            labelSetzen(QStringLiteral("Keine Aufgaben ausgewählt"));
+            return;
+        }
+        m_gefunden = z.anzahl;
+        m_st.pruefung.i_aufgabenzahl = z.anzahl;
+        if (m_fragenzahl->text().toInt() > z.anzahl) {
+            m_fragenzahl->setText(QString::number(z.anzahl));
+        }
+        m_st.pruefung.i_pruefungsdauer = z.minuten;
+        labelSetzen(f_auswahltext(m_st.pruefung.s_pruefungsdatei, z.anzahl, z.minuten));
+        m_speichern->setEnabled(true);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
+    }
+}
+
+bool frmselect::eventFilter(QObject* o, QEvent* e) {
+    if (o == m_fragenzahl) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            // Only digits are taken; Backspace is refused too.
+            if (k->key() == Qt::Key_Backspace) {
+                return true;
+            }
+            const QString text = k->text();
+            if (!text.isEmpty() && text.at(0).isPrint() &&
+                !(text.size() == 1 && text.at(0) >= QLatin1Char('0') &&
+                  text.at(0) <= QLatin1Char('9'))) {
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            const Fragenzahl z = f_fragenzahl(m_fragenzahl->text(), m_gefunden);
+            m_fragenzahl->setText(QString::number(z.wert));
+            for (const QString& m : z.meldungen) {
+                m_dialoge.meldung(m, kTitel);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void frmselect::speichern() {
+    setWindowTitle(m_st.pruefung.s_pruefungsdatei.isEmpty()
+                       ? QStringLiteral("Selector")
+                       : QDir::toNativeSeparators(m_st.pruefung.s_pruefungsdatei));
+    const int gewuenscht = m_fragenzahl->text().toInt();
+    if (gewuenscht < 1) {
+        m_dialoge.meldung(QStringLiteral("Eine Prüfung braucht mindestens eine Aufgabe."), kTitel);
+        return;
+    }
+    QString kopie;
+    try {
+        auto db = Database::oeffnen(m_st.s_datenbank);
+        kopie = f_pruefungZusammenstellen(*db, m_st.s_startpfad, m_anweisungen, gewuenscht);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Speichern der Prüfung"), f), kTitel);
+        return;
+    }
+    const auto gewaehlt = m_dialoge.dateiSpeichern(QStringLiteral("Prüfung speichern"), QString(),
+                                                   kFilter, m_st.s_startpfad);
+    if (!gewaehlt || gewaehlt->isEmpty()) {
+        return;  // the working copy stays; the next save replaces it
+    }
+    QString pfad = *gewaehlt;
+    if (QFileInfo(pfad).suffix().isEmpty()) {
+        pfad += QStringLiteral(".psw");
+    }
+    // The exam must not replace the task database or the template it was made from.
+    const QString ziel = QFileInfo(pfad).absoluteFilePath();
+    for (const QString& geschuetzt :
+         {m_st.s_datenbank, QDir(m_st.s_startpfad).filePath(QStringLiteral("exec.dll"))}) {
+        if (QFileInfo(geschuetzt).absoluteFilePath() == ziel) {
+            m_dialoge.meldung(
+                QStringLiteral("Fehler beim Speichern der Prüfung\nDie Datei %1 wird vom "
+                               "Programm gebraucht und kann keine Prüfung werden.")
+                    .arg(QDir::toNativeSeparators(pfad)),
+                kTitel);
+            return;
+        }
+    }
+    try {
+        f_pruefungAblegen(kopie, pfad);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Speichern der Prüfung"), f), kTitel);
+        return;
+    }
+    m_st.pruefung.s_pruefungsdatei = pfad;
+    laufknoepfe(true, false);
+    f_werte();
+    labelSetzen(f_pruefungstext(pfad, gewuenscht, m_st.pruefung.i_pruefungsdauer));
+}
+
+void frmselect::pruefungLaden() {
+    const auto gewaehlt = m_dialoge.dateiOeffnen(QStringLiteral("Prüfung laden"), QString(),
+                                                 kFilter, m_st.s_startpfad);
+    if (!gewaehlt || gewaehlt->isEmpty()) {
+        return;  // cancelled: the current exam stays
+    }
+    try {
+        f_pruefungsdateiPruefen(*gewaehlt);
+    } catch (const Fehler& f) {
+        m_frametree->show();
+        m_framegraph->hide();
+        laufknoepfe(false, false);
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Laden der Prüfung"), f), kTitel);
+        return;
+    }
+    m_st.pruefung.s_pruefungsdatei = *gewaehlt;
+    laufknoepfe(true, true);
+    f_graf();
+    f_werte();
+    const Pruefungsstand& p = m_st.pruefung;
+    labelSetzen(f_pruefungstext(p.s_pruefungsdatei, p.i_aufgabenzahl, p.i_pruefungsdauer));
+}
+
+void frmselect::f_werte() {
+    try {
+        const Pruefungswerte w = ::f_werte(m_st.pruefung.s_pruefungsdatei);
+        m_st.pruefung.i_aufgabenzahl = w.anzahl;
+        m_st.pruefung.i_pruefungsdauer = w.minuten;
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(
+            mitGrund(QStringLiteral("Problem bei der Ermittlung der Prüfungsdaten"), f), kTitel);
+    }
+}
+
+void frmselect::f_graf() {
+    m_frametree->hide();
+    m_framegraph->show();
+    try {
+        auto db = Database::oeffnen(m_st.pruefung.s_pruefungsdatei, Database::Zugriff::Gemeinsam,
+                                    Database::Modus::NurLesen);
+        m_grafik->setzen(f_notenbalken(f_historieLesen(*db)));
+    } catch (const Fehler&) {
+        m_grafik->leeren();
+        m_dialoge.meldung(QStringLiteral("Daten fehlerhaft - keine Statistik möglich"), kTitel);
+    }
+}
+
+void frmselect::zusammenstellen() {
+    m_framegraph->hide();
+    m_frametree->show();
+}
+
+void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
+    if (m_lauf) {
+        // One exam window at a time: the open one comes to the front.
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(m_lauf->parentWidget())) {
+            m_mdi->setActiveSubWindow(rahmen);
+        }
+        m_lauf->activateWindow();
+        return;
+    }
+    Pruefungsfenster* w =
+        fenster == Fenster::Schwer
+            ? static_cast<Pruefungsfenster*>(new Formtrouble(m_st, m_dialoge, m_zufall))
+            : new formprufung(m_st, m_dialoge, m_zufall);
+    w->beendet = [this] { f_graf(); };
+    w->geschlossen = [this] { m_lauf = nullptr; };
+    if (m_mdi != nullptr) {
+        QMdiSubWindow* rahmen =
+            m_mdi->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowMinMaxButtonsHint);
+        rahmen->setAttribute(Qt::WA_DeleteOnClose);
+        rahmen->showMaximized();
+    } else {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+    m_lauf = w;
+    if (!w->starten(modus)) {
+        w->programmende();
+    }
+}
+
+void frmselect::schliessen() {
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        rahmen->close();
+    } else {
+        close();
+    }
+}
+
+void frmselect::beendenKnopf() {
+    m_st.s_auswahlsql = QStringLiteral("01");
+    schliessen();
+}
+
+void frmselect::beendenMenue() {
+    m_st.s_auswahlsql = AppState::kStandardauswahl;
+    schliessen();
+}
+
+void frmselect::programmende() {
+    if (m_lauf) {
+        m_lauf->programmende();
+    }
+}

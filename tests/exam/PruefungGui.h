@@ -1,0 +1,76 @@
+#pragma once
+// The exam windows as a user reaches them: the main window with the demo database open, the
+// exam compiler from "&Prüfung", exam files loaded through its "Prüfung laden".
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/elvaris.h"
+#include "common/FakeDialoge.h"
+#include "common/Fixture.h"
+#include "exam/Pruefungsfenster.h"
+#include "exam/Pruefungsfixture.h"
+#include "exam/frmselect.h"
+#include "ui/Zufall.h"
+
+class PruefungGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo = arbeit.filePath("demo.ssw");
+        ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, demo));
+        QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
+        haupt = std::make_unique<elvaris>(
+            st, dialoge, zufall,
+            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
+        haupt->starten(arbeit.path());
+        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
+        haupt->show();
+        QApplication::setActiveWindow(haupt.get());
+        dialoge.gezeigt.clear();
+    }
+
+    // "&Prüfung" in the main window.
+    frmselect* compiler() {
+        haupt->aktion(elvaris::Menue::Pruefung)->trigger();
+        return haupt->pruefungsauswahl();
+    }
+    // "Prüfung laden" with the exam of the six task types.
+    QString pruefungLaden(frmselect* a) {
+        const QString datei = bauen(arbeit, pruefungsquelle(), "sechs.psw");
+        dialoge.antwortenDatei.push_back(datei);
+        klick(a->knopf("Command2"));
+        return datei;
+    }
+    void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    QStringList logzeilen() const { return logereignisse(arbeit.path()); }
+    // Saves a picture of a window for the documentation when ELVARIS_BILDER names a folder.
+    static void bild(QWidget* w, const char* name) {
+        const QString ordner = qEnvironmentVariable("ELVARIS_BILDER");
+        if (!ordner.isEmpty()) {
+            w->grab().save(ordner + QLatin1Char('/') + QLatin1String(name) + ".png");
+        }
+    }
+
+    // Keeps a copy of a file written by the program in the same folder.
+    static void ablegen(const QString& pfad, const char* name) {
+        const QString ordner = qEnvironmentVariable("ELVARIS_BILDER");
+        if (!ordner.isEmpty()) {
+            QFile::remove(ordner + QLatin1Char('/') + QLatin1String(name));
+            QFile::copy(pfad, ordner + QLatin1Char('/') + QLatin1String(name));
+        }
+    }
+
+    QTemporaryDir arbeit;
+    QString demo;
+    AppState st;
+    FakeDialoge dialoge;
+    Zufall zufall{5};
+    std::unique_ptr<elvaris> haupt;
+};
