@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 #include "db/Aufgabenquelle.h"
 #include "db/Database.h"
+#include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
@@ -25,25 +25,6 @@ int minutenVon(Database& db, const QString& zeitsumme) {
     auto rs = db.oeffneRecordset(zeitsumme, Database::Art::Snapshot);
     rs->moveFirst();
     return rs->eof() ? 0 : f_minuten(rs->feld(QStringLiteral("gezeit")).toDouble());
-}
-
-// Copies `quelle` to `ziel`: written beside the target and renamed over it, so that the
-// target is either the old file or the complete new one.
-void kopieren(const QString& quelle, const QString& ziel) {
-    const QString temp = ziel + QStringLiteral(".entsteht");
-    QFile::remove(temp);
-    if (!QFile::copy(quelle, temp)) {
-        throw Fehler(
-            QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(nativ(ziel)));
-    }
-    std::error_code fehler;
-    std::filesystem::rename(QFile::encodeName(temp).toStdString(),
-                            QFile::encodeName(ziel).toStdString(), fehler);
-    if (fehler) {
-        QFile::remove(temp);
-        throw Fehler(
-            QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(nativ(ziel)));
-    }
 }
 
 }  // namespace
@@ -77,7 +58,7 @@ QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad
                                   const Pruefungsanweisungen& a, int gewuenscht) {
     const QString vorlage = f_pruefungsvorlage(s_startpfad);
     const QString kopie = f_arbeitskopie(s_startpfad);
-    kopieren(vorlage, kopie);
+    f_dateiKopieren(vorlage, kopie);
     try {
         {
             auto db = Database::oeffnen(kopie);
@@ -105,7 +86,7 @@ QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad
 }
 
 void f_pruefungAblegen(const QString& arbeitskopie, const QString& ziel) {
-    kopieren(arbeitskopie, ziel);
+    f_dateiKopieren(arbeitskopie, ziel);
     if (QFileInfo(arbeitskopie).canonicalFilePath() != QFileInfo(ziel).canonicalFilePath()) {
         QFile::remove(arbeitskopie);
     }

@@ -147,7 +147,8 @@ Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialo
         connect(a, &QAction::triggered, this, [this, p = prozent] { zoom(p); });
     }
 
-    m_eingabe = new Antworteingabe(*m_ansicht, fenster, m_st, m_dialoge, this);
+    m_eingabe = new Antworteingabe(*m_ansicht, fenster, m_st.flags, m_st.werteingabe,
+                                   m_st.themen.s_einheiten, m_dialoge, this);
     m_eingabe->mcGeklickt = [this](int i) { ankreuzen(i); };
     m_eingabe->rechnerOeffnen = [this](int zeile) { rechnerZeigen(true, zeile); };
 
@@ -196,12 +197,13 @@ void Pruefungsfenster::anzeigen() {
         // frozen by the exam's.
         Anzeigeflags flags = m_st.flags;
         flags.bo_pruefungausgewertet = m_lauf.ausgewertet();
-        m_plan = f_anzeigeplan(z, m_lauf.fenster(), flags, m_zufall);
+        m_plan =
+            f_anzeigeplan(z, m_lauf.fenster(), flags, m_st.grunddaten.b_datenbanktyp, m_zufall);
         m_st.flags.bo_matheaufgabe = flags.bo_matheaufgabe;
         m_eingabe->setGrundtyp(z.grundtyp);
         m_ansicht->frageSetzen(z.aufgabe, m_zoom);
         m_ansicht->anwenden(m_plan, false);
-        if (z.grundtyp == 3 && !m_lauf.ausgewertet()) {
+        if (z.grundtyp == Grundtyp::FreieAntwort && !m_lauf.ausgewertet()) {
             // A free answer typed earlier in this run comes back when the task is shown again.
             const QString merker = f_entschluesseln(z.antwortmerker);
             if (merker != QStringLiteral(";;;;;;;;;;;;;;;")) {
@@ -214,7 +216,7 @@ void Pruefungsfenster::anzeigen() {
             m_wertung[n]->setText(QStringLiteral("%1: %2").arg(i + 1).arg(z.wertungen[n]));
         }
         m_wertung[5]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
-        m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(z.punkttyp));
+        m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
         m_bild->zeigen(z, 1, {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder});
         m_frame2->raise();
         m_frame3->raise();
@@ -252,7 +254,7 @@ void Pruefungsfenster::bewertungZeigen() {
     }
     versuchen([&] {
         m_auswertung->setText(
-            mitUmbruechen(m_lauf.f_bewertung(m_plan, m_st.s_einheiten, *m_st.o_formel)));
+            mitUmbruechen(m_lauf.f_bewertung(m_plan, m_st.themen.s_einheiten, *m_st.o_formel)));
         m_frame3->show();
         m_frame3->raise();
     });
@@ -264,7 +266,7 @@ bool Pruefungsfenster::auswerten() {
     }
     Pruefungslauf::Ergebnis e;
     const bool ok = versuchen(
-        [&] { e = m_lauf.f_Auswertung(m_st.s_einheiten, *m_st.o_formel, m_st.grunddaten); });
+        [&] { e = m_lauf.f_Auswertung(m_st.themen.s_einheiten, *m_st.o_formel, m_st.grunddaten); });
     sperren(true);
     knoepfeNachPosition();
     anzeigen();
@@ -370,10 +372,10 @@ void Pruefungsfenster::rechnerZeigen(bool einsetzbar, int zeile) {
                 return;
             }
             const int z = std::clamp(zeile, 0, 4);
-            if (m_plan.typ == 2) {
+            if (m_plan.typ == Grundtyp::Rechnen) {
                 m_ansicht->textBox(z)->setText(einheit);
                 m_ansicht->wertBox(z)->setText(wert);
-            } else if (m_plan.typ == 5) {
+            } else if (m_plan.typ == Grundtyp::Formel) {
                 m_ansicht->textBox(z)->setText(formel);
             }
         },

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
 #include "db/Database.h"
 #include "db/Fehler.h"
+#include "db/Grunddaten.h"
 #include "db/JetSql.h"
 #include "db/Recordset.h"
 #include "db/Verschluesselung.h"
@@ -209,7 +209,7 @@ QString f_ergebnismeldung(const Pruefungslauf::Ergebnis& e) {
 }
 
 std::optional<bool> f_beantwortet(const Anzeigeplan& plan, const Antwortboxen& boxen) {
-    if (plan.typ == 1) {
+    if (plan.typ == Grundtyp::Kurzantwort) {
         for (std::size_t i = 0; i < 5; ++i) {
             if (plan.zeilen[i].textSichtbar && boxen.texte[i].isEmpty()) {
                 return false;
@@ -217,7 +217,7 @@ std::optional<bool> f_beantwortet(const Anzeigeplan& plan, const Antwortboxen& b
         }
         return true;
     }
-    if (plan.typ == 2) {
+    if (plan.typ == Grundtyp::Rechnen) {
         for (std::size_t i = 0; i < 5; ++i) {
             if (plan.zeilen[i].wertSichtbar && boxen.werte[i] == QLatin1String("0")) {
                 return false;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "learn/Lernregeln.h"
+#include "tasks/Antwortboxen.h"
 #include "tasks/Anzeigeplan.h"
 #include "tasks/Aufgabenzeile.h"
 

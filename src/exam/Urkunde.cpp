@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "app/AppState.h"
+#include "db/Grunddaten.h"
 #include "tasks/Bewertung.h"
 
 namespace {

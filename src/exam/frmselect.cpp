@@ -202,7 +202,7 @@ void frmselect::laden() {
     m_speichern->setEnabled(false);
     laufknoepfe(false, false);
     try {
-        m_baum = f_selectgebiet(m_st.s_hauptgebiet, m_st.s_teilgebiet);
+        m_baum = f_selectgebiet(m_st.themen.s_hauptgebiet, m_st.themen.s_teilgebiet);
     } catch (const Fehler& f) {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
     }
@@ -337,6 +337,8 @@ void frmselect::speichern() {
     }
     QString kopie;
     try {
+        // The random key that decides which tasks stay is fresh once per opening.
+        m_st.sortschluesselVorbereiten(m_zufall);
         auto db = Database::oeffnen(m_st.s_datenbank);
         kopie = f_pruefungZusammenstellen(*db, m_st.s_startpfad, m_anweisungen, gewuenscht);
     } catch (const Fehler& f) {

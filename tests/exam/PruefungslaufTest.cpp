@@ -2,10 +2,10 @@
 
 #include <QTemporaryDir>
 
-#include "app/AppState.h"
 #include "common/Fixture.h"
 #include "db/Database.h"
 #include "db/Fehler.h"
+#include "db/Grunddaten.h"
 #include "db/Recordset.h"
 #include "db/Verschluesselung.h"
 #include "exam/Aufgabenuhr.h"
@@ -138,7 +138,8 @@ TEST_F(PruefungslaufTest, BeantwortetZaehlt) {
     Anzeigeflags flags;
     const auto plan = [&](int pos) {
         lauf.gehe(pos);
-        return f_anzeigeplan(lauf.aktuell(), Fenster::Pruefung, flags, zufall);
+        return f_anzeigeplan(lauf.aktuell(), Fenster::Pruefung, flags, Datenbanktyp::MitAntwortfeld,
+                             zufall);
     };
     struct Fall {
         int position;
@@ -191,7 +192,8 @@ TEST_F(PruefungslaufTest, AuswertungPunkteHistorieUndUrteil) {
     Zufall zufall(1);
     Anzeigeflags flags;
     flags.bo_pruefungausgewertet = true;
-    const Anzeigeplan plan = f_anzeigeplan(lauf.aktuell(), Fenster::Pruefung, flags, zufall);
+    const Anzeigeplan plan = f_anzeigeplan(lauf.aktuell(), Fenster::Pruefung, flags,
+                                           Datenbanktyp::MitAntwortfeld, zufall);
     const QChar cr(13);
     EXPECT_EQ(lauf.f_bewertung(plan, einheiten, formel),
               QString("Sie haben diese Aufgabe nur teilweise gelöst") + cr +

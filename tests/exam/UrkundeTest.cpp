@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "db/Grunddaten.h"
 #include "exam/Urkunde.h"
 
 TEST(Urkunde, AchtZeilen) {
