@@ -70,7 +70,7 @@ Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialo
     rollen->setWidget(m_ansicht);
     rollen->setFrameShape(QFrame::NoFrame);
     spalte->addWidget(rollen, 1);
-    m_bild = new Aufgabenbild(*m_ansicht, m_dialoge);
+    m_bild = std::make_unique<Aufgabenbild>(*m_ansicht, m_dialoge);
     m_bild->pauseLaden(m_st.s_startpfad);
     connect(m_ansicht, &Aufgabenansicht::bildGeklickt, this, [this] { m_bild->umschalten(); });
 
@@ -162,7 +162,6 @@ Pruefungsfenster::~Pruefungsfenster() {
     // The answer entry watches the view's boxes: it goes before them.
     delete m_eingabe;
     m_eingabe = nullptr;
-    delete m_bild;
 }
 
 QAction* Pruefungsfenster::menue(const QString& objektname) const {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "exam/Pruefungslauf.h"
 #include "tasks/Anzeigeplan.h"
@@ -106,7 +107,7 @@ protected:
     QTimer m_uhr;
 
     Aufgabenansicht* m_ansicht = nullptr;
-    Aufgabenbild* m_bild = nullptr;
+    std::unique_ptr<Aufgabenbild> m_bild;
     Antworteingabe* m_eingabe = nullptr;
     QHBoxLayout* m_navLeiste = nullptr;
     std::array<QPushButton*, 5> m_nav{};  // index 2 stays empty

@@ -23,25 +23,12 @@
 #include "media/MediaPfad.h"
 #include "tasks/Antworteingabe.h"
 #include "tasks/Aufgabenansicht.h"
+#include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
 #include "ui/Zufall.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
-
-// A picture file; a format Qt cannot read (such as WMF) is looked up as PNG or SVG.
-QPixmap bildLaden(const QString& pfad) {
-    QPixmap p(pfad);
-    if (p.isNull()) {
-        for (const char* endung : {".png", ".svg"}) {
-            const QString ersatz = MediaPfad::mitEndung(pfad, QString::fromLatin1(endung));
-            if (p.load(ersatz)) {
-                break;
-            }
-        }
-    }
-    return p;
-}
 }  // namespace
 
 Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* eltern)
@@ -73,10 +60,8 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     spalte->addLayout(mm);
 
     m_ansicht = new Aufgabenansicht();
-    connect(m_ansicht, &Aufgabenansicht::bildGeklickt, this, [this] {
-        m_ansicht->bildSetzen(f_bildgroesse(m_bildBreite, m_bildHoehe, m_naturgroesse), nullptr);
-        m_naturgroesse = !m_naturgroesse;
-    });
+    m_bild = std::make_unique<Aufgabenbild>(*m_ansicht, m_dialoge);
+    connect(m_ansicht, &Aufgabenansicht::bildGeklickt, this, [this] { m_bild->umschalten(); });
     // The task view keeps the classic layout; on a small window it scrolls.
     auto* rollen = new QScrollArea(mitte);
     rollen->setWidget(m_ansicht);
@@ -243,7 +228,7 @@ void Formlernen::nachStart() {
     m_maximal->setText(QStringLiteral("Maximalpunktzahl: 0"));
     m_note->setText(QStringLiteral("Note: "));
     m_sitzung.modus().s_stichwort.reset();
-    m_pause = bildLaden(QDir::current().filePath(QStringLiteral("pause.wmf")));
+    m_bild->pauseLaden(QDir::currentPath());
     knopfleisteSetzen();
     anzeigen(false);
     setWindowTitle(m_st.grunddaten.s_pfadbilder);
@@ -327,41 +312,11 @@ void Formlernen::multimediaSetzen() {
 }
 
 void Formlernen::bildZeigen(int nummer) {
-    if (!m_sitzung.hatAufgabe()) {
-        return;
+    if (m_sitzung.hatAufgabe()) {
+        m_bild->zeigen(m_sitzung.aktuell(), nummer,
+                       {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+                        MediaPfad::nebenDatenbank(m_sitzung.pfad(), QStringLiteral("Bilder"))});
     }
-    const Aufgabenzeile z = m_sitzung.aktuell();
-    // Picture k falls through to k + 1 and finally to the pause picture.
-    for (int k = std::max(1, nummer); nummer != 0 && k <= 3; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k - 1);
-        m_bildBreite = z.bildBreite[i];
-        m_bildHoehe = z.bildHoehe[i];
-        if (z.bild[i].isEmpty()) {
-            continue;
-        }
-        const QString pfad = MediaPfad::suchen(
-            {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
-             MediaPfad::nebenDatenbank(m_sitzung.pfad(), QStringLiteral("Bilder"))},
-            z.bild[i]);
-        if (pfad.isEmpty()) {
-            // Found in no folder: the frame takes the stored size, the image stays.
-            m_ansicht->bildSetzen(f_bildgroesse(m_bildBreite, m_bildHoehe, true), nullptr);
-            return;
-        }
-        const QPixmap bild = bildLaden(pfad);
-        if (bild.isNull()) {
-            m_dialoge.meldung(
-                k == 1 ? QStringLiteral("Bitte Bildpfad korrekt einstellen, oder CD einlegen")
-                       : QStringLiteral("Bildpfad oder Bildname nicht korrekt"),
-                kTitel);
-            return;
-        }
-        m_ansicht->bildSetzen(f_bildgroesse(m_bildBreite, m_bildHoehe, true), &bild);
-        return;
-    }
-    m_bildBreite = 380;
-    m_bildHoehe = 290;
-    m_ansicht->bildSetzen(f_bildgroesse(m_bildBreite, m_bildHoehe, true), &m_pause);
 }
 
 Antwortboxen Formlernen::antwortboxen() const {

@@ -4,7 +4,6 @@
 // the current task through the shared Aufgabenansicht and forwards the learner's commands.
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -20,6 +19,7 @@ struct AppState;
 class Dialoge;
 class Zufall;
 class Aufgabenansicht;
+class Aufgabenbild;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -132,10 +132,7 @@ private:
     Lernsitzung m_sitzung;
     Anzeigeplan m_plan;
     int m_zoom = 100;
-    bool m_naturgroesse = false;
-    int m_bildBreite = 0;
-    int m_bildHoehe = 0;
-    QPixmap m_pause;
+    std::unique_ptr<Aufgabenbild> m_bild;
 
     Aufgabenansicht* m_ansicht = nullptr;
     std::array<QPushButton*, 5> m_nav{};

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "media/Bildgeometrie.h"
 #include "media/MediaPfad.h"
 #include "tasks/Aufgabenansicht.h"
 #include "ui/Dialoge.h"
