@@ -364,10 +364,12 @@ void Pruefungsfenster::rechnerZeigen(bool einsetzbar, int zeile) {
     setEnabled(false);
     auto* rechner = new Formrechner(
         *m_st.o_formel, m_dialoge, m_st.i_rechnerliste, einsetzbar,
-        [this, zeile](bool uebernehmen, const QString& formel, const QString& wert,
-                      const QString& einheit) {
+        [this, zeile, position = m_lauf.position()](bool uebernehmen, const QString& formel,
+                                                     const QString& wert, const QString& einheit) {
             setEnabled(true);
-            if (!uebernehmen || !m_lauf.hatAufgabe() || m_lauf.ausgewertet()) {
+            // The hard run may have moved on meanwhile: the result belongs to the task left.
+            if (!uebernehmen || !m_lauf.hatAufgabe() || m_lauf.ausgewertet() ||
+                m_lauf.position() != position) {
                 return;
             }
             const int z = std::clamp(zeile, 0, 4);

@@ -293,3 +293,16 @@ TEST_F(formprufungTest, PunkteRahmenZoomUndRechner) {
     QTest::mouseRelease(rahmen, Qt::LeftButton, {}, QPoint(-200, -100));
     EXPECT_EQ(rahmen->pos(), vorher + QPoint(-200, -100));
 }
+
+TEST_F(formprufungTest, ProgrammendeHaeltDieAntwortFest) {
+    w = starten();
+    weiter();
+    QTest::keyClicks(w->ansicht()->textBox(0), "R");  // P2, not left
+    // A running exam is not closed on its own.
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    // The program ends: the answer on screen is kept, the run logged off.
+    haupt->close();
+    EXPECT_EQ(merkerIn(datei, "P2"), QStringLiteral("R;;;;;"));
+    EXPECT_TRUE(logzeilen().contains("Logout Prüfung, Maxmalpunkte: 0Gesamtpunkte: 0"));
+}
