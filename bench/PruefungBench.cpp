@@ -28,17 +28,17 @@ const QStringList kEinheiten = {"V=1;mV=1000;kV=0,001", "A=1;mA=1000", "Ohm=1;kO
 QJsonObject aufgabe(int n, bool mitMerker) {
     const int typ = n % 6;
     const bool richtig = n % 12 < 6;
-    QJsonObject a{{"freieantwort", QStringLiteral("T%1").arg(n, 5, 10, QLatin1Char('0'))},
-                  {"Aufgabe", QStringLiteral("Aufgabe %1 mit etwas Text zum Ohmschen Gesetz.")
-                                  .arg(n)},
-                  {"Grundtyp", typ},
-                  {"Gebiet1", n % 10},
-                  {"Gebiet2", (n / 10) % 10},
-                  {"Stufe", 1 + n % 4},
-                  {"Schwierigkeit", n % 3},
-                  {"Zeit", 60 + n % 120},
-                  {"ID1", 5 + (n * 37) % 100},
-                  {"webtask", n}};
+    QJsonObject a{
+        {"freieantwort", QStringLiteral("T%1").arg(n, 5, 10, QLatin1Char('0'))},
+        {"Aufgabe", QStringLiteral("Aufgabe %1 mit etwas Text zum Ohmschen Gesetz.").arg(n)},
+        {"Grundtyp", typ},
+        {"Gebiet1", n % 10},
+        {"Gebiet2", (n / 10) % 10},
+        {"Stufe", 1 + n % 4},
+        {"Schwierigkeit", n % 3},
+        {"Zeit", 60 + n % 120},
+        {"ID1", 5 + (n * 37) % 100},
+        {"webtask", n}};
     QString merker;
     switch (typ) {
         case 0:
@@ -98,7 +98,8 @@ QJsonObject quelle(int anzahl, bool mitMerker) {
     for (int n = 0; n < anzahl; ++n) {
         aufgaben.append(aufgabe(n, mitMerker));
     }
-    return {{"datenbanktyp", 0}, {"einheiten", QJsonArray::fromStringList(kEinheiten)},
+    return {{"datenbanktyp", 0},
+            {"einheiten", QJsonArray::fromStringList(kEinheiten)},
             {"aufgaben", aufgaben}};
 }
 

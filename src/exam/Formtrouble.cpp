@@ -43,7 +43,9 @@ bool Formtrouble::starten(Pruefungslauf::Modus) {
     m_losung->setText(QStringLiteral("Ergebnis drucken"));
     m_beenden->setEnabled(false);
     sperren(false);
+    // The first task's time is on the label from the start, not only after the first second.
     m_aufgabenuhr = Aufgabenuhr();
+    m_aufgabenuhr.laden(m_lauf.zeitDerAufgabe());
     m_label2->setText(m_aufgabenuhr.text());
     m_label2->show();
     anzeigen();
@@ -86,12 +88,12 @@ void Formtrouble::losungKlick() {
 }
 
 void Formtrouble::f_NachsteFrage() {
+    // The clock waits while the next task is prepared: a message on the way must not let it
+    // move on a second time.
+    m_uhr.stop();
     bool weiter = false;
     if (!versuchen([&] { weiter = m_lauf.naechsteAufgabe(boxen()); })) {
-        // The answer could not be written: the clock waits, so that the message does not come
-        // back every second; ">" starts it again.
-        m_uhr.stop();
-        return;
+        return;  // the answer could not be written; ">" starts the clock again
     }
     if (!weiter) {
         setWindowTitle(QStringLiteral("Fertig"));

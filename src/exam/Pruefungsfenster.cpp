@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -365,7 +366,7 @@ void Pruefungsfenster::rechnerZeigen(bool einsetzbar, int zeile) {
     auto* rechner = new Formrechner(
         *m_st.o_formel, m_dialoge, m_st.i_rechnerliste, einsetzbar,
         [this, zeile, position = m_lauf.position()](bool uebernehmen, const QString& formel,
-                                                     const QString& wert, const QString& einheit) {
+                                                    const QString& wert, const QString& einheit) {
             setEnabled(true);
             // The hard run may have moved on meanwhile: the result belongs to the task left.
             if (!uebernehmen || !m_lauf.hatAufgabe() || m_lauf.ausgewertet() ||
@@ -391,9 +392,20 @@ void Pruefungsfenster::urkundeDrucken() {
         f_urkundenzeilen(m_st.grunddaten, QDate::currentDate(), m_lauf.i_aufgabenzahl,
                          m_lauf.i_pruefungsdauer, m_lauf.i_gesamtpunkte, m_lauf.i_maximalpunkte);
     QPrinter drucker(QPrinter::HighResolution);
-    if (!m_st.s_druckdatei.isEmpty()) {
+    QString pdf = m_st.s_druckdatei;
+    if (pdf.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // Without any printer the certificate can still be kept as a PDF file.
+        const auto gewaehlt = m_dialoge.dateiSpeichern(
+            QStringLiteral("Urkunde speichern"), QStringLiteral("urkunde.pdf"),
+            QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"), m_st.s_startpfad);
+        if (!gewaehlt || gewaehlt->isEmpty()) {
+            return;
+        }
+        pdf = *gewaehlt;
+    }
+    if (!pdf.isEmpty()) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(m_st.s_druckdatei);
+        drucker.setOutputFileName(pdf);
     }
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setDocName(QStringLiteral("Urkunde"));

@@ -354,10 +354,15 @@ void frmselect::speichern() {
     if (QFileInfo(pfad).suffix().isEmpty()) {
         pfad += QStringLiteral(".psw");
     }
-    // The exam must not replace the task database or the template it was made from.
+    // The exam must not replace the task database, the template it was made from or the exam
+    // that is being run.
     const QString ziel = QFileInfo(pfad).absoluteFilePath();
-    for (const QString& geschuetzt :
-         {m_st.s_datenbank, QDir(m_st.s_startpfad).filePath(QStringLiteral("exec.dll"))}) {
+    QStringList geschuetzte = {m_st.s_datenbank,
+                               QDir(m_st.s_startpfad).filePath(QStringLiteral("exec.dll"))};
+    if (m_lauf) {
+        geschuetzte << m_st.pruefung.s_pruefungsdatei;
+    }
+    for (const QString& geschuetzt : geschuetzte) {
         if (QFileInfo(geschuetzt).absoluteFilePath() == ziel) {
             m_dialoge.meldung(
                 QStringLiteral("Fehler beim Speichern der Prüfung\nDie Datei %1 wird vom "

@@ -1,5 +1,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QTextEdit>
 
 #include "exam/Ergebnishistorie.h"
@@ -51,6 +52,7 @@ TEST_F(FormtroubleTest, SchwererLaufBisZumEnde) {
     }
     EXPECT_FALSE(w->losungsknopf()->isVisible());
     EXPECT_FALSE(w->menue("menubeenden")->isEnabled());
+    EXPECT_EQ(w->restzeit()->text(), QStringLiteral("Für diese Aufgabe noch: 1 min"));
 
     // P1, 90 seconds: the right answers ticked, then the time runs out.
     klick(w->ansicht()->mcBox(0)->viewport());
@@ -118,6 +120,15 @@ TEST_F(FormtroubleTest, SchwererLaufBisZumEnde) {
         EXPECT_EQ(f_historieLesen(*db), QStringLiteral("xyz50:6_"));
     }
     bild(haupt.get(), "pruefung-schwer-ausgewertet");
+    // Without a printer the certificate is offered as a PDF file.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        dialoge.gezeigt.clear();
+        dialoge.antwortenDatei = {arbeit.filePath("urkunde.pdf")};
+        klick(w->losungsknopf());
+        ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+        EXPECT_EQ(dialoge.gezeigt[0].titel, QStringLiteral("Urkunde speichern"));
+        EXPECT_TRUE(inhalt(arbeit.filePath("urkunde.pdf")).startsWith("%PDF"));
+    }
     w->menue("menubeenden")->trigger();
     EXPECT_EQ(a->laufFenster(), nullptr);
     EXPECT_EQ(a->grafik()->balken().size(), 1u);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,13 @@ protected:
         demo = arbeit.filePath("demo.ssw");
         ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, demo));
         QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
+        // The demo's pictures and the pause picture in the working folder.
+        QDir(arbeit.path()).mkdir("Bilder");
+        const QDir bilder(ELVARIS_DEMO_BILDER);
+        for (const QString& b : bilder.entryList(QDir::Files)) {
+            QFile::copy(bilder.filePath(b), arbeit.filePath("Bilder/" + b));
+        }
+        QFile::copy(bilder.filePath("../pause.png"), arbeit.filePath("pause.png"));
         haupt = std::make_unique<elvaris>(
             st, dialoge, zufall,
             elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});

@@ -97,7 +97,6 @@ TEST_F(formprufungTest, NormalerLaufBisZurUrkunde) {
     EXPECT_FALSE(w->navigationsknopf(3)->isEnabled());
     EXPECT_TRUE(w->navigationsknopf(0)->isEnabled());
     QTest::keyClicks(w->ansicht()->textBox(0), "U=I*R");
-    bild(haupt.get(), "pruefung-lauf");
 
     // Three minutes pass.
     for (int i = 0; i < 3; ++i) {
@@ -140,7 +139,6 @@ TEST_F(formprufungTest, NormalerLaufBisZurUrkunde) {
     weiter();
     EXPECT_EQ(w->ansicht()->wertBox(0)->text(), QStringLiteral("10"));
     EXPECT_TRUE(w->auswertung()->text().endsWith("\n10000 mV"));
-    bild(haupt.get(), "pruefung-ausgewertet");
     // The recorded answers do not change any more.
     tippen(w->ansicht()->textBox(0), "kV");
     klick(w->navigationsknopf(0));

@@ -10,6 +10,8 @@
 #include "exam/Notengrafik.h"
 #include "exam/PruefungGui.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/formprufung.h"
+#include "tasks/Aufgabenansicht.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ QStringList baumtexte(QTreeWidget* t) {
 TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
     // "&Prüfung" is there with "&Lernen" once a database is open.
     QAction* pruefung = haupt->aktion(elvaris::Menue::Pruefung);
+    bild(haupt.get(), "hauptfenster");
     EXPECT_TRUE(pruefung->isVisible());
     EXPECT_TRUE(pruefung->isEnabled());
     frmselect* a = compiler();
@@ -131,7 +134,6 @@ TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
     EXPECT_EQ(inhalt(demo), vorher);
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Fehler beim Speichern der Prüfung\n"));
-    bild(a, "pruefung-zusammenstellen");
 }
 
 TEST_F(frmselectTest, LadenUndNotengrafik) {
@@ -206,4 +208,55 @@ TEST_F(frmselectTest, BeendenUndWiederOeffnen) {
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(st.s_auswahlsql, QStringLiteral("SELECT * FROM 01 ORDER BY webtask"));
     EXPECT_FALSE(quelle.isEmpty());
+}
+
+TEST_F(frmselectTest, DemoPruefungVonAnfangBisEnde) {
+    // The teacher compiles "Gleichstromtechnik" and saves it.
+    frmselect* a = compiler();
+    QTreeWidgetItem* gs = a->knoten("Gleichstromtechnik");
+    gs->setExpanded(true);
+    a->knotenGeklickt(gs);
+    bild(haupt.get(), "pruefung-zusammenstellen");
+    dialoge.antwortenDatei = {arbeit.filePath("gleichstrom.psw")};
+    klick(a->knopf("Command1"));
+    const QString datei = arbeit.filePath("gleichstrom.psw");
+    ASSERT_EQ(st.pruefung.s_pruefungsdatei, datei);
+    EXPECT_EQ(f_werte(datei).anzahl, 18);
+
+    // Later the exam is loaded again and a candidate runs it.
+    klick(a->knopf("Command3"));
+    a = compiler();
+    dialoge.gezeigt.clear();
+    dialoge.antwortenDatei = {datei};
+    klick(a->knopf("Command2"));
+    EXPECT_EQ(dialoge.meldungen(), QStringList({"Daten fehlerhaft - keine Statistik möglich"}));
+    klick(a->knopf("CommandPrufung"));
+    auto* w = qobject_cast<formprufung*>(a->laufFenster());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lauf().i_aufgabenzahl, 18);
+    // To the first calculation, answered with its expected result.
+    int position = 0;
+    while (w->lauf().aktuell().grundtyp != Grundtyp::Rechnen) {
+        klick(w->navigationsknopf(3));
+        ASSERT_LT(++position, 18);
+    }
+    const Aufgabenzeile z = w->lauf().aktuell();
+    QLineEdit* wert = w->ansicht()->wertBox(0);
+    QTest::keyClick(wert, Qt::Key_Backspace);
+    QTest::keyClicks(wert, QString::number(z.ergebnis[0]).replace('.', ','));
+    QTest::keyClicks(w->ansicht()->textBox(0), z.antwort[0]);
+    bild(haupt.get(), "pruefung-lauf");
+
+    dialoge.gezeigt.clear();
+    klick(w->losungsknopf());
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Sie haben "));
+    for (int i = 0; i < position; ++i) {
+        klick(w->navigationsknopf(3));
+    }
+    EXPECT_TRUE(w->auswertung()->text().startsWith("Sie haben diese Aufgabe richtig gelöst"))
+        << w->auswertung()->text().toStdString();
+    bild(haupt.get(), "pruefung-ausgewertet");
+    w->menue("menubeenden")->trigger();
+    EXPECT_EQ(a->grafik()->balken().size(), 1u);
 }
