@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/AppState.h"
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
@@ -24,16 +25,10 @@
 class PruefungGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        demo = arbeit.filePath("demo.ssw");
-        ASSERT_TRUE(QFile::copy(ELVARIS_DEMO_DB, demo));
-        QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
-        // The demo's pictures and the pause picture in the working folder.
-        QDir(arbeit.path()).mkdir("Bilder");
-        const QDir bilder(ELVARIS_DEMO_BILDER);
-        for (const QString& b : bilder.entryList(QDir::Files)) {
-            QFile::copy(bilder.filePath(b), arbeit.filePath("Bilder/" + b));
-        }
-        QFile::copy(bilder.filePath("../pause.png"), arbeit.filePath("pause.png"));
+        demo = demoKopieren(arbeit);
+        ASSERT_FALSE(demo.isEmpty());
+        QFile::copy(QDir(ELVARIS_DEMO_BILDER).filePath("../pause.png"),
+                    arbeit.filePath("pause.png"));
         haupt = std::make_unique<elvaris>(
             st, dialoge, zufall,
             elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
