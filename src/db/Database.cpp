@@ -299,6 +299,9 @@ void Database::selectInto(const QString& quellSql, const QString& quellTabelle,
     einfach(*this,
             QStringLiteral("ATTACH DATABASE %1 AS ziel").arg(JetSql::textLiteral(zielDatei)));
     try {
+        // The target is the exam compiler's working copy, a scratch file that is built anew
+        // after any failure: its writes need not wait for the disk.
+        einfach(*this, QStringLiteral("PRAGMA ziel.synchronous = OFF"));
         Transaktion t(*this);
         einfach(*this, QStringLiteral("CREATE TABLE ziel.%1 %2")
                            .arg(JetSql::name(zielTabelle), definition.mid(klammer)));

@@ -57,17 +57,22 @@ Auswahlzahlen f_auswahlZaehlen(Database& aufgaben, const Pruefungsanweisungen& a
 QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad,
                                   const Pruefungsanweisungen& a, int gewuenscht) {
     const QString vorlage = f_pruefungsvorlage(s_startpfad);
+    // The working copy is scratch: an earlier one goes, and nothing here waits for the disk.
+    // Only the exam file made from it is written safely (f_pruefungAblegen).
     const QString kopie = f_arbeitskopie(s_startpfad);
-    f_dateiKopieren(vorlage, kopie);
+    QFile::remove(kopie);
+    f_kopieren(vorlage, kopie);
     try {
         {
             auto db = Database::oeffnen(kopie);
+            db->ausfuehrenNativ(QStringLiteral("PRAGMA synchronous = OFF"));
             if (db->hatTabelle(Schema::kAufgaben)) {
                 db->ausfuehren(QStringLiteral(" DROP TABLE 01"));
             }
         }
         aufgaben.ausfuehren(a.kopie);
         auto db = Database::oeffnen(kopie);
+        db->ausfuehrenNativ(QStringLiteral("PRAGMA synchronous = OFF"));
         auto rs = db->oeffneRecordset(QStringLiteral("SELECT * FROM 01 ORDER BY ID1"),
                                       Database::Art::Dynaset);
         const int zuviel = rs->recordCount() - gewuenscht;
