@@ -25,6 +25,7 @@
 #include "exam/Urkunde.h"
 #include "exam/Urkundendruck.h"
 #include "formula/Formrechner.h"
+#include "media/MediaPfad.h"
 #include "tasks/Antworteingabe.h"
 #include "tasks/Aufgabenansicht.h"
 #include "tasks/Aufgabenbild.h"
@@ -54,10 +55,7 @@ Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialo
         b->setObjectName(QStringLiteral("Commandmultimedia%1").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] {
             if (m_lauf.hatAufgabe()) {
-                versuchen([&] {
-                    m_bild->zeigen(m_lauf.aktuell(), k + 1,
-                                   {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder});
-                });
+                versuchen([&] { m_bild->zeigen(m_lauf.aktuell(), k + 1, bildordner()); });
             }
         });
         bilder->addWidget(b);
@@ -217,10 +215,18 @@ void Pruefungsfenster::anzeigen() {
         }
         m_wertung[5]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
         m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
-        m_bild->zeigen(z, 1, {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder});
+        m_bild->zeigen(z, 1, bildordner());
         m_frame2->raise();
         m_frame3->raise();
     });
+}
+
+QStringList Pruefungsfenster::bildordner() const {
+    // After the local and data-disc folders: beside the exam file, then beside the task
+    // database it was compiled from.
+    return {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+            MediaPfad::nebenDatenbank(m_st.pruefung.s_pruefungsdatei, QStringLiteral("Bilder")),
+            MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
 }
 
 Antwortboxen Pruefungsfenster::boxen() const {

@@ -80,6 +80,8 @@ protected:
     // Shows the current task: plan, question, answers, points column, picture 1.
     void anzeigen();
     Antwortboxen boxen() const;
+    // The folders searched for the task pictures, in order.
+    QStringList bildordner() const;
     // f_Antwortmerker for the task on screen; a failure is shown.
     void merkerSpeichern();
     // Locks the answer boxes after the evaluation and in a review.
