@@ -25,6 +25,11 @@ int falscherAufruf(const QString& fehler) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt Multimedia of Debian's Qt 6.4 prefers GStreamer, whose decoders for WAV and AVI come in
+    // separate packages; its FFmpeg backend ships with Qt Multimedia itself.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    }
     // Help and version are answered before the window system starts, so that they work
     // without a display.
     {

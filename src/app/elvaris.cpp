@@ -18,25 +18,21 @@
 #include <QStatusBar>
 
 #include "app/AppState.h"
+#include "app/Formeinstellung.h"
 #include "db/Aufgabendatenbank.h"
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
 #include "exam/frmselect.h"
 #include "learn/Formlernen.h"
+#include "media/Anhaenge.h"
 #include "ui/Dialoge.h"
+#include "ui/QtMedienstart.h"
 #include "ui/Twips.h"
 
 namespace {
 
 const QString kTitel = QStringLiteral("Elvaris");
-
-// The menu entries whose windows are not part of the program yet stay disabled in every
-// state, so that nothing offers a command that does nothing.
-constexpr bool kLernfensterDa = true;
-constexpr bool kPatchDa = false;
-constexpr bool kEinstellungenDa = false;
-constexpr bool kHilfeDa = false;
 
 // The fixed background: a light circuit sketch on white.
 QPixmap hintergrund() {
@@ -103,6 +99,10 @@ elvaris::elvaris(AppState& st, Dialoge& dialoge, Zufall& zufall, Umgebung umgebu
       m_zufall(zufall),
       m_umgebung(std::move(umgebung)) {
     setWindowTitle(kTitel);
+    if (!m_umgebung.medien) {
+        m_umgebung.medien = std::make_shared<QtMedienstart>(m_dialoge);
+    }
+    m_anhaenge = new Anhaenge(m_st, m_dialoge, *m_umgebung.medien, this);
     m_mdi = new Hintergrundflaeche(this);
     setCentralWidget(m_mdi);
     // The learning window is activated when it becomes the active child, not each time the
@@ -131,23 +131,25 @@ elvaris::~elvaris() = default;
 void elvaris::menuesAnlegen() {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     m_oeffnen = datei->addAction(QStringLiteral("&Öffnen"), this, &elvaris::oeffnenBefehl);
-    m_aktualisieren = datei->addAction(QStringLiteral("Datenbank aktualisieren"));
+    m_aktualisieren =
+        datei->addAction(QStringLiteral("Datenbank aktualisieren"), this, &elvaris::patchBefehl);
     m_beenden = datei->addAction(QStringLiteral("&Beenden"), this, &elvaris::beendenBefehl);
     m_pruefung = menuBar()->addAction(QStringLiteral("&Prüfung"), this, &elvaris::pruefungBefehl);
     m_lernen = menuBar()->addAction(QStringLiteral("&Lernen"), this, &elvaris::lernenBefehl);
-    m_einstellungen = menuBar()->addAction(QStringLiteral("&Einstellungen"));
-    m_hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"));
+    m_einstellungen =
+        menuBar()->addAction(QStringLiteral("&Einstellungen"), this, &elvaris::einstellungenBefehl);
+    m_hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &elvaris::hilfeBefehl);
 }
 
 void elvaris::menuesSetzen() {
     const bool offen = m_datenbankOffen;
     m_oeffnen->setEnabled(true);
     m_beenden->setEnabled(true);
-    m_aktualisieren->setEnabled(offen && kPatchDa);
-    m_lernen->setEnabled(offen && kLernfensterDa);
-    m_pruefung->setEnabled(offen && kLernfensterDa);
-    m_einstellungen->setEnabled(offen && kEinstellungenDa);
-    m_hilfe->setEnabled(offen && kHilfeDa);
+    m_aktualisieren->setEnabled(offen);
+    m_lernen->setEnabled(offen);
+    m_pruefung->setEnabled(offen);
+    m_einstellungen->setEnabled(offen);
+    m_hilfe->setEnabled(offen);
 }
 
 void elvaris::statusZeigen() {
@@ -285,6 +287,7 @@ void elvaris::lernfensterLaden() {
     lernfensterSchliessen();
     m_lernfensterLaedt = true;
     m_lernfenster = new Formlernen(m_st, m_dialoge, m_zufall);
+    m_lernfenster->anhaengeSetzen(*m_anhaenge);
     connect(m_lernfenster, &Formlernen::datenbankGewechselt, this, &elvaris::statusZeigen);
     m_lernSub = m_mdi->addSubWindow(m_lernfenster);
     // Closing the learning window ends its run; "&Lernen" starts a new one.
@@ -344,6 +347,12 @@ void elvaris::pruefungBefehl() {
 }
 
 void elvaris::closeEvent(QCloseEvent* e) {
+    // The video and note windows go first (the note is stored), then the settings.
+    m_schliesst = true;
+    m_anhaenge->schliessen();
+    if (m_einstellungsfenster != nullptr) {
+        m_einstellungsfenster->close();
+    }
     if (m_auswahl != nullptr) {
         m_auswahl->programmende();  // a running exam records the answer on screen
     }
@@ -353,6 +362,8 @@ void elvaris::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     if (e->isAccepted()) {
         m_st.o_formel.reset();
+    } else {
+        m_schliesst = false;
     }
 }
 

@@ -11,10 +11,15 @@
 // Start-up: engine, colour table, working folder, drive scan for the data disc, sound check,
 // local media folders. Opening a database: usage log, backup copy "sicherung.sss", keyword
 // lists, topic tree, basic data, then the remaining menus are enabled.
+//
+// Attachments (sound, video, documents, programs, notes) of every task window go through the
+// one Anhaenge instance owned here, which starts things outside the program only through
+// Medienstart. The settings window, the patch update and the help page: elvaris_verwaltung.cpp.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "app/Datentraeger.h"
 #include "tools/Farbtabelle.h"
@@ -28,6 +33,9 @@ class QLabel;
 class Formlernen;
 class frmselect;
 class QMdiSubWindow;
+class Medienstart;
+class Anhaenge;
+class Formeinstellung;
 
 class elvaris : public QMainWindow {
     Q_OBJECT
@@ -37,6 +45,8 @@ public:
     struct Umgebung {
         std::function<QList<Laufwerk>()> laufwerke;
         std::function<bool()> soundkarte;
+        // Documents, programs, sound and video; empty: the desktop's own (QtMedienstart).
+        std::shared_ptr<Medienstart> medien = nullptr;
     };
     static Umgebung echteUmgebung();
 
@@ -65,6 +75,17 @@ public:
     void pruefungBefehl();
     frmselect* pruefungsauswahl() const { return m_auswahl; }
 
+    // "&Einstellungen": the password, then the settings window.
+    void einstellungenBefehl();
+    Formeinstellung* einstellungen() const;
+    // "Datenbank aktualisieren": asks for a patch file, then patches.
+    void patchBefehl();
+    // The update from a patch file; false when it failed (its message was shown).
+    bool patchEinspielen(const QString& patchdatei);
+    // "&Hilfe": the help page in the browser.
+    void hilfeBefehl();
+    Anhaenge& anhaenge() const { return *m_anhaenge; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -74,6 +95,7 @@ private:
     void statusZeigen();
     void lernfensterLaden();
     void lernfensterSchliessen();
+    void einstellungenGeschlossen();
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -88,6 +110,9 @@ private:
     frmselect* m_auswahl = nullptr;
     QMdiSubWindow* m_auswahlSub = nullptr;
     bool m_lernfensterLaedt = false;
+    bool m_schliesst = false;
+    Anhaenge* m_anhaenge = nullptr;
+    QPointer<Formeinstellung> m_einstellungsfenster;
     QLabel* m_status = nullptr;
     QAction* m_oeffnen = nullptr;
     QAction* m_aktualisieren = nullptr;

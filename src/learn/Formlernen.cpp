@@ -57,6 +57,10 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     connect(mmKnopf(Medienknopf::Bild1), &QPushButton::clicked, this, [this] { bildZeigen(1); });
     connect(mmKnopf(Medienknopf::Bild2), &QPushButton::clicked, this, [this] { bildZeigen(2); });
     connect(mmKnopf(Medienknopf::Bild3), &QPushButton::clicked, this, [this] { bildZeigen(3); });
+    for (int i = static_cast<int>(Medienknopf::Ton); i < kMedienknoepfe; ++i) {
+        connect(m_mm[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { anhangKlick(static_cast<Medienknopf>(i)); });
+    }
     spalte->addLayout(mm);
 
     m_ansicht = new Aufgabenansicht();
@@ -121,6 +125,7 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     m_punkte->hide();
 
     menuesAnlegen();
+    anhaengeEinrichten();
     selektorAnlegen();
     antwortenEinrichten();
     werkzeugeEinrichten();
@@ -152,12 +157,10 @@ void Formlernen::menuesAnlegen() {
                     close();
                 }
             });
-    // Entries whose windows are not part of the program yet are present and disabled.
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
-    eintrag(hilfe, QStringLiteral("menuformelsammlung"), QStringLiteral("&Formelsammlung"))
-        ->setEnabled(false);
-    eintrag(hilfe, QStringLiteral("menuprogrammhilfe"), QStringLiteral("&Programmhilfe"))
-        ->setEnabled(false);
+    eintrag(hilfe, QStringLiteral("menuformelsammlung"), QStringLiteral("&Formelsammlung"));
+    eintrag(hilfe, QStringLiteral("menuprogrammhilfe"), QStringLiteral("&Programmhilfe"));
+    // Entries whose windows are not part of the program yet are present and disabled.
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     const std::pair<const char*, const char*> werkzeuge[] = {
         {"menuformelserver", "&Formelserver"},

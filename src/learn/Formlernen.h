@@ -30,6 +30,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QFrame;
 class Werkzeugfenster;
+class QTableWidget;
+class Anhaenge;
 
 class Formlernen : public QMainWindow {
     Q_OBJECT
@@ -94,6 +96,16 @@ public:
     void modusStichwort();
     void hakenGeklickt(int i);
 
+    // The attachments of the shown task go through the program's one Anhaenge.
+    void anhaengeSetzen(Anhaenge& anhaenge);
+    // A click on an attachment button from "Ton" on.
+    void anhangKlick(Medienknopf k);
+    // "Statistik" and "Statistik löschen" of the selector.
+    void statistikZeigen();
+    void statistikLoeschen();
+    QTableWidget* statistik() const { return m_statistik; }
+    QPushButton* statistikLoeschenKnopf() const { return m_statistikLoeschen; }
+
 signals:
     // "Ö&ffnen" of this window made another database the open one.
     void datenbankGewechselt();
@@ -125,6 +137,9 @@ private:
     void werkzeugZeigen(const std::function<Werkzeugfenster*()>& erzeugen);
     int freieAuswertung(const Aufgabenzeile& z);
     void bewertung(const Aufgabenzeile& z, int punkte);
+    void anhaengeEinrichten();
+    QTableWidget* statistikAnlegen(QWidget* eltern);
+    void statistikFuellen();
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -161,4 +176,6 @@ private:
     QLabel* m_loesung = nullptr;
     QPointer<QWidget> m_rechner;
     QPointer<QWidget> m_werkzeug;
+    Anhaenge* m_anhaenge = nullptr;
+    QTableWidget* m_statistik = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "app/AppState.h"
@@ -59,10 +60,11 @@ void Formlernen::selektorAnlegen() {
     QPushButton* touren = knopf(QStringLiteral("Command9"), QStringLiteral("Touren"));
     touren->setEnabled(false);  // nothing enables the tour mode
     QPushButton* statistik = knopf(QStringLiteral("Command6"), QStringLiteral("Statistik"));
-    statistik->setEnabled(false);  // the statistics grid arrives with its own change
+    connect(statistik, &QPushButton::clicked, this, &Formlernen::statistikZeigen);
     QPushButton* loeschen = knopf(QStringLiteral("Command10"), QStringLiteral("Auswahl löschen"));
     m_statistikLoeschen = knopf(QStringLiteral("Command5"), QStringLiteral("Statistik löschen"));
     m_statistikLoeschen->setEnabled(false);
+    connect(m_statistikLoeschen, &QPushButton::clicked, this, &Formlernen::statistikLoeschen);
     QPushButton* abbruch = knopf(QStringLiteral("Command3"), QStringLiteral("Abbruch"));
     QPushButton* ok = knopf(QStringLiteral("Command2"), QStringLiteral("OK"));
     connect(baum, &QPushButton::clicked, this, &Formlernen::modusBaum);
@@ -101,6 +103,7 @@ void Formlernen::selektorAnlegen() {
     g->addWidget(m_baum, 1, 1, 8, 1);
     g->addWidget(m_stichworte, 1, 1, 8, 1);
     g->addWidget(m_touren, 1, 1, 8, 1);
+    g->addWidget(statistikAnlegen(m_selektor), 1, 1, 8, 1);
 
     m_filter = new QFrame(m_selektor);
     auto* f = new QGridLayout(m_filter);
@@ -197,6 +200,7 @@ void Formlernen::modusBaum() {
     m_baum->show();
     m_stichworte->hide();
     m_touren->hide();
+    m_statistik->hide();
     m_statistikLoeschen->setEnabled(false);
     m_filter->show();
 }
@@ -206,6 +210,7 @@ void Formlernen::modusStichwort() {
     m_stichworte->show();
     m_baum->hide();
     m_touren->hide();
+    m_statistik->hide();
     m_statistikLoeschen->setEnabled(false);
     m_filter->show();
     m_haken[0]->setChecked(true);

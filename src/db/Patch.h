@@ -1,0 +1,18 @@
+#pragma once
+// The update of a task database from a patch file (a complete task database, usually ".ptc"):
+// the tasks, topics, unit groups and access record come from the patch, the basic data (grade
+// thresholds, personal data, folders) stay those of the learner.
+//
+// The patch file itself is only read. A copy of it is made beside the database, the current
+// basic data are written into the copy, the copy is read as a whole like an opening does, and
+// only then is it renamed over the database. Whatever fails before that leaves the database
+// byte for byte as it was.
+
+#include <QString>
+
+#include "db/Aufgabendatenbank.h"
+
+// Replaces `datenbank` by `patchdatei` carrying `grunddaten` over, and returns what opening the
+// new database reads. Throws Fehler with the reason; the database is unchanged then.
+Datenbankinhalt f_patch(const QString& patchdatei, const QString& datenbank,
+                        const Grunddaten& grunddaten);

@@ -1,0 +1,182 @@
+#include "media/Anhaenge.h"
+
+#include <QDir>
+#include <QWidget>
+
+#include "app/AppState.h"
+#include "db/Fehler.h"
+#include "media/FormVideo.h"
+#include "media/Formnotiz.h"
+#include "media/Loesungsfenster.h"
+#include "tasks/Aufgabenzeile.h"
+#include "ui/Dialoge.h"
+#include "ui/Medienstart.h"
+
+namespace {
+const QString kTitel = QStringLiteral("Elvaris");
+}  // namespace
+
+Anhaenge::Anhaenge(AppState& st, Dialoge& dialoge, Medienstart& medien, QWidget* hauptfenster)
+    : QObject(hauptfenster),
+      m_st(st),
+      m_dialoge(dialoge),
+      m_medien(medien),
+      m_haupt(hauptfenster) {}
+
+Anhaenge::~Anhaenge() {
+    delete m_video.data();
+    delete m_notiz.data();
+    delete m_loesung.data();
+}
+
+FormVideo* Anhaenge::video() const {
+    return m_video.data();
+}
+
+Formnotiz* Anhaenge::notiz() const {
+    return m_notiz.data();
+}
+
+Loesungsfenster* Anhaenge::loesung() const {
+    return m_loesung.data();
+}
+
+void Anhaenge::klick(Medienknopf k, const Aufgabenzeile& z, const Aufgabenfenster& fenster) {
+    if (k == Medienknopf::Video || k == Medienknopf::Tip || k == Medienknopf::Notiz) {
+        m_st.b_aufrufer = static_cast<int>(fenster.code);
+    }
+    ausfuehren(f_anhangklick(k, z, m_st.grunddaten), fenster);
+}
+
+void Anhaenge::dokumentZeigen(const QString& name) {
+    ausfuehren(f_dokumentzeigen(m_st.grunddaten, name), Aufgabenfenster{});
+}
+
+void Anhaenge::ausfuehren(const Anhangaktion& a, const Aufgabenfenster& fenster) {
+    switch (a.art) {
+        case Anhangaktion::Art::Nichts:
+            return;
+        case Anhangaktion::Art::Meldung:
+            m_dialoge.meldung(a.text, kTitel);
+            return;
+        case Anhangaktion::Art::Oeffnen:
+        case Anhangaktion::Art::Programm:
+        case Anhangaktion::Art::Ton:
+            starten(a);
+            return;
+        case Anhangaktion::Art::Video:
+            videoZeigen(a);
+            return;
+        case Anhangaktion::Art::Loesung:
+            loesungZeigen(a);
+            return;
+        case Anhangaktion::Art::Notiz:
+            notizZeigen(a, fenster);
+            return;
+        case Anhangaktion::Art::CadSuchen:
+            cadSuchen(a, fenster);
+            return;
+    }
+}
+
+void Anhaenge::starten(const Anhangaktion& a) {
+    bool ok = false;
+    if (a.art == Anhangaktion::Art::Oeffnen) {
+        ok = m_medien.oeffnen(a.adresse);
+    } else if (a.art == Anhangaktion::Art::Programm) {
+        ok = m_medien.starten(a.pfad, a.argumente, a.ordner);
+    } else {
+        ok = m_medien.tonSpielen(a.pfad);
+    }
+    if (!ok) {
+        m_dialoge.meldung(kMeldungStart, kTitel);
+    }
+}
+
+void Anhaenge::hauptfensterFreigeben() {
+    if (m_haupt != nullptr) {
+        m_haupt->setEnabled(true);
+    }
+}
+
+void Anhaenge::videoZeigen(const Anhangaktion& a) {
+    delete m_video.data();
+    if (m_haupt != nullptr) {
+        m_haupt->setEnabled(false);
+    }
+    m_video = new FormVideo(m_medien, m_haupt);
+    m_video->setEnabled(true);  // a window of its own, usable while the main window is not
+    connect(m_video, &FormVideo::geschlossen, this, &Anhaenge::hauptfensterFreigeben);
+    m_video->abspielen(a.pfad, a.titel);
+}
+
+void Anhaenge::notizZeigen(const Anhangaktion& a, const Aufgabenfenster& fenster) {
+    if (m_notiz != nullptr) {
+        m_notiz->raise();
+        return;
+    }
+    if (m_haupt != nullptr) {
+        m_haupt->setEnabled(false);
+    }
+    m_notiz = new Formnotiz(m_haupt);
+    m_notiz->setEnabled(true);
+    const auto schreiben = fenster.feldSchreiben;
+    connect(m_notiz, &Formnotiz::geschlossen, this, [this, schreiben](const QString& text) {
+        hauptfensterFreigeben();
+        // The note belongs to the task of the window that opened it.
+        if (m_st.b_aufrufer < 1 || m_st.b_aufrufer > 3) {
+            return;
+        }
+        try {
+            if (!schreiben) {
+                throw Fehler(QStringLiteral("Kein Aufgabenfenster."));
+            }
+            schreiben(QStringLiteral("Notiz"), text);
+        } catch (const Fehler&) {
+            m_dialoge.meldung(kMeldungNotiz, kTitel);
+        }
+    });
+    m_notiz->zeigen(a.text);
+}
+
+void Anhaenge::loesungZeigen(const Anhangaktion& a) {
+    delete m_loesung.data();
+    m_loesung = new Loesungsfenster(m_haupt);
+    QString fehler;
+    if (!m_loesung->laden(a.pfad, fehler)) {
+        delete m_loesung.data();
+        m_dialoge.meldung(fehler, kTitel);
+        return;
+    }
+    m_loesung->show();
+}
+
+void Anhaenge::cadSuchen(const Anhangaktion& a, const Aufgabenfenster& fenster) {
+    m_dialoge.meldung(a.text, fenster.cadTitel);
+    const auto pfad = m_dialoge.dateiOeffnen(a.titel, QString(), a.filter, m_st.s_startpfad);
+    if (!pfad || pfad->isEmpty()) {
+        return;  // cancelled: nothing is stored
+    }
+    try {
+        if (!fenster.feldSchreiben) {
+            throw Fehler(QStringLiteral("Kein Aufgabenfenster."));
+        }
+        fenster.feldSchreiben(QStringLiteral("Animationspfad"), QDir::toNativeSeparators(*pfad));
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(f.text(), kTitel);
+        return;
+    }
+    emit cadGespeichert();
+}
+
+void Anhaenge::schliessen() {
+    if (m_video != nullptr) {
+        m_video->close();
+    }
+    if (m_notiz != nullptr) {
+        m_notiz->close();
+    }
+    if (m_loesung != nullptr) {
+        m_loesung->close();
+    }
+}

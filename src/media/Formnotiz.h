@@ -1,0 +1,27 @@
+#pragma once
+// The note window "Notizzettel": one text box filling the window. Its text is stored into the
+// task when the window closes.
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+class Formnotiz : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Formnotiz(QWidget* eltern = nullptr);
+
+    void zeigen(const QString& text);
+    QPlainTextEdit* text1() const { return m_text; }
+
+signals:
+    // The window closes with this text.
+    void geschlossen(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QPlainTextEdit* m_text = nullptr;
+};
