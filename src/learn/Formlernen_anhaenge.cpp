@@ -2,7 +2,6 @@
 // What a click does is decided and carried out by the program's one Anhaenge.
 
 #include <QAction>
-#include <QApplication>
 #include <QPointer>
 
 #include "app/AppState.h"
@@ -46,7 +45,7 @@ void Formlernen::anhangKlick(Medienknopf k) {
     }
     Aufgabenfenster fenster;
     fenster.code = Fenster::Lernen;
-    fenster.cadTitel = QApplication::applicationName();
+    fenster.cadTitel = QStringLiteral("Elvaris");
     // The note is written when its window closes, into the task this window shows then.
     fenster.feldSchreiben = [self = QPointer<Formlernen>(this)](const QString& feld,
                                                                 const QString& wert) {

@@ -106,7 +106,10 @@ void Anhaenge::videoZeigen(const Anhangaktion& a) {
     }
     m_video = new FormVideo(m_medien, m_haupt);
     m_video->setEnabled(true);  // a window of its own, usable while the main window is not
-    connect(m_video, &FormVideo::geschlossen, this, &Anhaenge::hauptfensterFreigeben);
+    connect(m_video, &FormVideo::geschlossen, this, [this] {
+        m_video.clear();  // deleted later; the next video gets a window of its own
+        hauptfensterFreigeben();
+    });
     m_video->abspielen(a.pfad, a.titel);
 }
 
@@ -122,6 +125,7 @@ void Anhaenge::notizZeigen(const Anhangaktion& a, const Aufgabenfenster& fenster
     m_notiz->setEnabled(true);
     const auto schreiben = fenster.feldSchreiben;
     connect(m_notiz, &Formnotiz::geschlossen, this, [this, schreiben](const QString& text) {
+        m_notiz.clear();
         hauptfensterFreigeben();
         // The note belongs to the task of the window that opened it.
         if (m_st.b_aufrufer < 1 || m_st.b_aufrufer > 3) {
@@ -136,7 +140,7 @@ void Anhaenge::notizZeigen(const Anhangaktion& a, const Aufgabenfenster& fenster
             m_dialoge.meldung(kMeldungNotiz, kTitel);
         }
     });
-    m_notiz->zeigen(a.text);
+    m_notiz->zeigen(a.text, a.text == kNotizVorgabe);
 }
 
 void Anhaenge::loesungZeigen(const Anhangaktion& a) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 Formnotiz::Formnotiz(QWidget* eltern) : QWidget(eltern, Qt::Window) {
@@ -18,8 +19,13 @@ Formnotiz::Formnotiz(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     resize(360, 260);
 }
 
-void Formnotiz::zeigen(const QString& text) {
+void Formnotiz::zeigen(const QString& text, bool markiert) {
     m_text->setPlainText(text);
+    if (markiert) {
+        m_text->selectAll();
+    } else {
+        m_text->moveCursor(QTextCursor::End);
+    }
     show();
     raise();
     activateWindow();

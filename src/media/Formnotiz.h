@@ -12,7 +12,9 @@ class Formnotiz : public QWidget {
 public:
     explicit Formnotiz(QWidget* eltern = nullptr);
 
-    void zeigen(const QString& text);
+    // Shows the text with the cursor at its end, or all of it selected (a default text that
+    // typing replaces).
+    void zeigen(const QString& text, bool markiert);
     QPlainTextEdit* text1() const { return m_text; }
 
 signals:

@@ -19,6 +19,7 @@ namespace {
 const char* const kHilfe =
     "Aufruf:\n"
     "  elvaris-db build QUELLE.json ZIEL.ssw   Aufgabendatenbank aus JSON bauen\n"
+    "  elvaris-db patch QUELLE.json ZIEL.ptc   Patch-Datei (neue Ausgabe) aus JSON bauen\n"
     "  elvaris-db dump DATENBANK [ZIEL.json]   Aufgabendatenbank als JSON ausgeben\n"
     "  elvaris-db vorlage ZIEL                 leere Prüfungsvorlage (exec.dll) anlegen\n"
     "  elvaris-db check DATENBANK [BILDER]     jede Aufgabe mit ihrer eigenen Lösung prüfen\n"
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
     }
     const QString befehl = args.first();
     try {
-        if (befehl == QLatin1String("build") && args.size() == 3) {
+        // A patch is a whole task database; the program carries the learner's settings over.
+        if ((befehl == QLatin1String("build") || befehl == QLatin1String("patch")) &&
+            args.size() == 3) {
             f_datenbankBauen(f_jsonLesen(args[1]), args[2]);
             return 0;
         }

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDirIterator>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/AppState.h"
+#include "app/elvaris.h"
+#include "common/FakeDialoge.h"
+#include "common/FakeMedienstart.h"
+#include "common/Fixture.h"
+#include "db/Database.h"
+#include "db/Recordset.h"
+#include "learn/Formlernen.h"
+#include "media/Anhaenge.h"
+#include "media/FormVideo.h"
+#include "media/Formnotiz.h"
+#include "media/Loesungsfenster.h"
+#include "ui/Zufall.h"
+
+namespace {
+
+// The demo's attachments in the working folder, as a learner finds them beside the pictures.
+void medienKopieren(const QTemporaryDir& arbeit) {
+    const QDir demo = QFileInfo(QStringLiteral(ELVARIS_DEMO_DB)).absoluteDir();
+    for (const char* ordner : {"HTML", "animation", "wave", "video"}) {
+        QDirIterator it(demo.filePath(QString::fromLatin1(ordner)), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString quelle = it.next();
+            const QString ziel = QDir(arbeit.path()).filePath(demo.relativeFilePath(quelle));
+            QDir().mkpath(QFileInfo(ziel).absolutePath());
+            QFile::copy(quelle, ziel);
+        }
+    }
+}
+
+// The learning window on the demo database; everything it starts goes to the fake.
+class AnhaengeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo = demoKopieren(arbeit);
+        ASSERT_FALSE(demo.isEmpty());
+        medienKopieren(arbeit);
+        haupt = std::make_unique<elvaris>(
+            st, dialoge, zufall,
+            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }, medien});
+        haupt->starten(arbeit.path());
+        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
+        haupt->show();
+        haupt->lernenBefehl();
+        lernen = haupt->lernfenster();
+        ASSERT_NE(lernen, nullptr);
+        dialoge.gezeigt.clear();
+    }
+    void geheZu(const QString& bezeichnung) {
+        dialoge.antwortenEingabe.push_back(bezeichnung);
+        QTest::mouseClick(lernen->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+        ASSERT_EQ(lernen->sitzung().aktuell().freieantwort, bezeichnung);
+    }
+    void klick(Medienknopf k) { QTest::mouseClick(lernen->mmKnopf(k), Qt::LeftButton); }
+    QUrl datei(const QString& relativ) const {
+        return QUrl::fromLocalFile(QDir(arbeit.path()).absoluteFilePath(relativ));
+    }
+    QUrl zuletztGeoeffnet() const {
+        return medien->geoeffnet.empty() ? QUrl() : medien->geoeffnet.back();
+    }
+    // The note of a task as stored in the file.
+    QString notizInDatei(const QString& bezeichnung) const {
+        auto db = Database::oeffnen(demo, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+        auto rs = db->oeffneRecordset("SELECT * FROM 01 ORDER BY webtask", Database::Art::Snapshot);
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            if (rs->text("freieantwort") == bezeichnung) {
+                return rs->text("Notiz");
+            }
+        }
+        return "(fehlt)";
+    }
+
+    QTemporaryDir arbeit;
+    QString demo;
+    AppState st;
+    FakeDialoge dialoge;
+    std::shared_ptr<FakeMedienstart> medien = std::make_shared<FakeMedienstart>();
+    Zufall zufall{5};
+    std::unique_ptr<elvaris> haupt;
+    Formlernen* lernen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnhaengeTest, JederKnopfWirktAufDerDemo) {
+    geheZu("WS-02");
+    EXPECT_FALSE(lernen->mmKnopf(Medienknopf::Video)->isEnabled());
+    klick(Medienknopf::Ton);
+    EXPECT_EQ(medien->toene, QStringList({datei("wave/kammerton_a.wav").toLocalFile()}));
+
+    geheZu("GS-00");
+    klick(Medienknopf::Html);
+    EXPECT_EQ(zuletztGeoeffnet(), datei("HTML/ohmsches_gesetz.htm"));
+    klick(Medienknopf::Url);
+    EXPECT_EQ(zuletztGeoeffnet(), QUrl("https://de.wikipedia.org/wiki/Ohmsches_Gesetz"));
+
+    geheZu("WS-00");
+    klick(Medienknopf::Animation);
+    EXPECT_EQ(zuletztGeoeffnet(), datei("animation/zeigerdiagramm.htm"));
+
+    // The formula collection and the help pages, from the bar and from the menus.
+    klick(Medienknopf::Formeln);
+    EXPECT_EQ(zuletztGeoeffnet(), datei("HTML/Formelsammlung/Et_tu_1_.htm"));
+    lernen->menue("menuprogrammhilfe")->trigger();
+    EXPECT_EQ(zuletztGeoeffnet(), datei("HTML/hilfe/hilfe_1.htm"));
+    lernen->menue("menuformelsammlung")->trigger();
+    EXPECT_EQ(zuletztGeoeffnet(), datei("HTML/Formelsammlung/Et_tu_1_.htm"));
+    ASSERT_TRUE(haupt->aktion(elvaris::Menue::Hilfe)->isEnabled());
+    haupt->aktion(elvaris::Menue::Hilfe)->trigger();
+    EXPECT_EQ(zuletztGeoeffnet(), datei("HTML/hilfe/hilfe_1.htm"));
+    EXPECT_EQ(medien->geoeffnet.size(), 7u);
+    EXPECT_TRUE(medien->gestartet.empty());
+    EXPECT_EQ(dialoge.meldungen(), QStringList());
+
+    // The video plays in its window, which keeps the main window disabled until it closes.
+    geheZu("BE-12");
+    klick(Medienknopf::Video);
+    FormVideo* video = haupt->anhaenge().video();
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->isVisible());
+    EXPECT_EQ(video->windowTitle(), "kondensator_laden.avi");
+    EXPECT_EQ(medien->videos, QStringList({datei("video/kondensator_laden.avi").toLocalFile()}));
+    EXPECT_FALSE(haupt->isEnabled());
+    EXPECT_TRUE(video->isEnabled());
+    EXPECT_EQ(st.b_aufrufer, 1);
+    video->close();
+    EXPECT_TRUE(haupt->isEnabled());
+    EXPECT_EQ(dialoge.meldungen(), QStringList());
+}
+
+TEST_F(AnhaengeTest, CadSuchenSpeichernStarten) {
+    geheZu("GS-14");
+    dialoge.gezeigt.clear();
+    QPushButton* cad = lernen->mmKnopf(Medienknopf::Cad);
+    ASSERT_TRUE(cad->isVisible());  // the task's key shows it while it is not evaluated
+    ASSERT_TRUE(cad->isEnabled());
+
+    // The stored Windows program is missing: the user is asked to find it; cancelling stores
+    // nothing.
+    dialoge.antwortenDatei = {std::nullopt};
+    klick(Medienknopf::Cad);
+    ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(dialoge.gezeigt[0].text,
+              " CAD-Programm schaltplan.exe nicht gefunden!\nSuchen Sie "
+              "bitte selbst bzw. installieren Sie es auf Ihrem PC!");
+    EXPECT_EQ(dialoge.gezeigt[0].titel, "Elvaris");
+    EXPECT_EQ(dialoge.gezeigt[1].art, "oeffnen");
+    EXPECT_EQ(dialoge.gezeigt[1].titel, "CAD-Programm schaltplan.exe suchen");
+    EXPECT_EQ(lernen->sitzung().aktuell().animationspfad,
+              "C:\\Programme\\Schaltplan\\schaltplan.exe");
+
+    const QString programm = arbeit.filePath("schaltplan");
+    schreiben(programm, "#!/bin/sh\n");
+    QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    dialoge.antwortenDatei = {programm};
+    klick(Medienknopf::Cad);
+    EXPECT_EQ(lernen->sitzung().aktuell().animationspfad, programm);
+    EXPECT_TRUE(medien->gestartet.empty());  // not started in this click
+
+    klick(Medienknopf::Cad);
+    ASSERT_EQ(medien->gestartet.size(), 1u);
+    EXPECT_EQ(medien->gestartet[0].programm, programm);
+    EXPECT_EQ(medien->gestartet[0].argumente, QStringList({"spannungsteiler.sch"}));
+}
+
+TEST_F(AnhaengeTest, TipNachDerAuswertung) {
+    geheZu("GS-14");
+    EXPECT_FALSE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    QTest::mouseClick(lernen->auswertungsknopf(), Qt::LeftButton);
+    ASSERT_TRUE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    klick(Medienknopf::Tip);
+    Loesungsfenster* loesung = haupt->anhaenge().loesung();
+    ASSERT_NE(loesung, nullptr);
+    EXPECT_TRUE(loesung->isVisible());
+    EXPECT_EQ(loesung->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(loesung->windowTitle(), "Lösung – loesung_gs14.rtf");
+    const QString text = loesung->text()->toPlainText();
+    EXPECT_TRUE(text.startsWith("Lösungsweg: unbelasteter Spannungsteiler")) << text.toStdString();
+    EXPECT_TRUE(text.contains("U2 = 24 V · 4,7 kΩ / 14,7 kΩ = 7,67 V")) << text.toStdString();
+    EXPECT_TRUE(loesung->text()->isReadOnly());
+    EXPECT_EQ(st.b_aufrufer, 1);
+    loesung->close();
+}
+
+TEST_F(AnhaengeTest, NotizWirdInDieAufgabeGeschrieben) {
+    geheZu("GS-05");
+    klick(Medienknopf::Notiz);
+    Formnotiz* notiz = haupt->anhaenge().notiz();
+    ASSERT_NE(notiz, nullptr);
+    EXPECT_EQ(notiz->windowTitle(), "Notizzettel");
+    EXPECT_EQ(notiz->text1()->toPlainText(), "Hier eigene Notiz einfügen");
+    EXPECT_FALSE(haupt->isEnabled());
+    EXPECT_TRUE(notiz->isEnabled());
+    QTest::keyClicks(notiz->text1(), "Volt, nicht Watt!");
+    notiz->close();
+    EXPECT_TRUE(haupt->isEnabled());
+    EXPECT_EQ(notizInDatei("GS-05"), "Volt, nicht Watt!");
+    // A note of its own is added to at its end.
+    klick(Medienknopf::Notiz);
+    QTest::keyClicks(haupt->anhaenge().notiz()->text1(), " Ja.");
+    haupt->anhaenge().notiz()->close();
+    EXPECT_EQ(notizInDatei("GS-05"), "Volt, nicht Watt! Ja.");
+
+    // Closed unchanged, the default text is stored too.
+    geheZu("GS-06");
+    klick(Medienknopf::Notiz);
+    haupt->anhaenge().notiz()->close();
+    EXPECT_EQ(notizInDatei("GS-06"), "Hier eigene Notiz einfügen");
+    EXPECT_EQ(dialoge.meldungen(), QStringList());
+}
+
+TEST_F(AnhaengeTest, NotizOhneAufgabeMeldetUndGibtFrei) {
+    geheZu("GS-05");
+    klick(Medienknopf::Notiz);
+    Formnotiz* notiz = haupt->anhaenge().notiz();
+    ASSERT_NE(notiz, nullptr);
+    // The learning window is gone before the note closes.
+    qobject_cast<QMdiSubWindow*>(lernen->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(haupt->lernfenster(), nullptr);
+    dialoge.gezeigt.clear();
+    QTest::keyClicks(notiz->text1(), "x");
+    notiz->close();
+    EXPECT_EQ(dialoge.meldungen(), QStringList({"Notiz konnte nicht gespeichert werden"}));
+    EXPECT_EQ(dialoge.gezeigt.back().titel, "Elvaris");
+    EXPECT_TRUE(haupt->isEnabled());
+    EXPECT_EQ(notizInDatei("GS-05"), "");
+}
+
+TEST_F(AnhaengeTest, SchliessenDesHauptfenstersSpeichertDieNotiz) {
+    geheZu("MT-01");
+    klick(Medienknopf::Notiz);
+    // The default text is selected: typing replaces it.
+    QTest::keyClicks(haupt->anhaenge().notiz()->text1(), "In Reihe!");
+    haupt->close();
+    EXPECT_EQ(notizInDatei("MT-01"), "In Reihe!");
+}
+
+TEST_F(AnhaengeTest, FehlendeDateienUndStartfehler) {
+    QDir(arbeit.filePath("wave")).removeRecursively();
+    QDir(arbeit.filePath("video")).removeRecursively();
+    geheZu("WS-02");
+    klick(Medienknopf::Ton);
+    geheZu("BE-12");
+    klick(Medienknopf::Video);
+    EXPECT_EQ(haupt->anhaenge().video(), nullptr);
+    EXPECT_TRUE(haupt->isEnabled());
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList({"Die Sequenz kammerton_a.wav konnte nicht gefunden werden",
+                           "Das Video kondensator_laden.avi konnte nicht gefunden werden"}));
+    EXPECT_EQ(medien->anzahl(), 0);
+
+    // Found, but nothing could be started: the one message of a failed start.
+    dialoge.gezeigt.clear();
+    medien->gelingt = false;
+    geheZu("GS-00");
+    klick(Medienknopf::Html);
+    klick(Medienknopf::Url);
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList({"Die angegebene Quelle konnte nicht gefunden werden",
+                           "Die angegebene Quelle konnte nicht gefunden werden"}));
+    EXPECT_EQ(dialoge.gezeigt.back().titel, "Elvaris");
+}
