@@ -228,22 +228,17 @@ void Formeinstellung::laden() {
 }
 
 bool Formeinstellung::eventFilter(QObject* o, QEvent* e) {
+    // A double-click arrives as press and double-click: the press is the label's click.
     for (int z = 0; z < kOrdnerzahl; ++z) {
         if (o != m_ordnername[z]) {
             continue;
         }
         if (e->type() == QEvent::MouseButtonDblClick) {
-            // The button's release that follows belongs to the double-click.
-            m_nachDoppelklick = true;
             ordnerDoppelklick(static_cast<Ordner>(z));
             return true;
         }
-        if (e->type() == QEvent::MouseButtonRelease) {
-            if (m_nachDoppelklick) {
-                m_nachDoppelklick = false;
-            } else {
-                ordnerKlick(static_cast<Ordner>(z));
-            }
+        if (e->type() == QEvent::MouseButtonPress) {
+            ordnerKlick(static_cast<Ordner>(z));
             return true;
         }
     }

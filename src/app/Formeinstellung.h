@@ -79,7 +79,6 @@ private:
     // The folder chosen but not taken over yet, and the row it was chosen for.
     QString m_auswahlpfad;
     int m_auswahlzeile = -1;
-    bool m_nachDoppelklick = false;
     QString m_listenordner;
     int m_laufwerk = -1;
 

@@ -77,17 +77,28 @@ void elvaris::patchBefehl() {
 }
 
 bool elvaris::patchEinspielen(const QString& patchdatei) {
+    // The learning run ends on the old database just before the new one takes its place, and a
+    // new run starts on the new tasks, in a window shown as before.
+    const bool sichtbar = m_lernSub != nullptr && !m_lernSub->isHidden();
+    bool beendet = false;
     Datenbankinhalt inhalt;
     try {
-        inhalt = f_patch(patchdatei, m_st.s_datenbank, m_st.grunddaten);
+        inhalt = f_patch(patchdatei, m_st.s_datenbank, m_st.grunddaten, [&] {
+            lernfensterSchliessen();
+            beendet = true;
+        });
     } catch (const Fehler& f) {
+        if (beendet) {  // the replacement itself failed: the run goes on on the old database
+            lernfensterLaden();
+            if (sichtbar) {
+                lernenBefehl();
+            }
+        }
         m_dialoge.meldung(QStringLiteral("Die Datenbank wurde nicht aktualisiert.\n") + f.text(),
                           kTitel);
         return false;
     }
     m_st.uebernehmen(m_st.s_datenbank, std::move(inhalt));
-    // The learning run continues on the new content: a new run in a window shown as before.
-    const bool sichtbar = m_lernSub != nullptr && !m_lernSub->isHidden();
     lernfensterLaden();
     if (sichtbar) {
         lernenBefehl();

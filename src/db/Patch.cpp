@@ -47,7 +47,7 @@ void pruefen(const QString& patchdatei, const QString& kopie) {
 }  // namespace
 
 Datenbankinhalt f_patch(const QString& patchdatei, const QString& datenbank,
-                        const Grunddaten& grunddaten) {
+                        const Grunddaten& grunddaten, const std::function<void()>& vorDemErsetzen) {
     if (!Database::istDatenbankdatei(datenbank)) {
         throw Fehler(QStringLiteral("Die Datenbank %1 ist nicht mehr vorhanden oder beschädigt.")
                          .arg(QDir::toNativeSeparators(datenbank)));
@@ -64,6 +64,9 @@ Datenbankinhalt f_patch(const QString& patchdatei, const QString& datenbank,
             // The reasons name the copy; the user knows the patch.
             throw Fehler(QString(f.text()).replace(QDir::toNativeSeparators(kopie),
                                                    QDir::toNativeSeparators(patchdatei)));
+        }
+        if (vorDemErsetzen) {
+            vorDemErsetzen();
         }
     });
     return inhalt;

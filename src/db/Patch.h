@@ -9,10 +9,15 @@
 // byte for byte as it was.
 
 #include <QString>
+#include <functional>
 
 #include "db/Aufgabendatenbank.h"
 
 // Replaces `datenbank` by `patchdatei` carrying `grunddaten` over, and returns what opening the
-// new database reads. Throws Fehler with the reason; the database is unchanged then.
+// new database reads. `vorDemErsetzen` runs once the new file is complete, just before it takes
+// the database's place: connections to the old file end there, so that nothing is written into
+// a file that is no longer the database. Throws Fehler with the reason; the database is
+// unchanged then.
 Datenbankinhalt f_patch(const QString& patchdatei, const QString& datenbank,
-                        const Grunddaten& grunddaten);
+                        const Grunddaten& grunddaten,
+                        const std::function<void()>& vorDemErsetzen = {});
