@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
-#include "app/Aufab.h"
 #include "app/Einstellungen.h"
 #include "db/Fehler.h"
 #include "ui/Dialoge.h"
 #include "ui/Twips.h"
+#include "ui/UpDown.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
@@ -108,9 +108,10 @@ QGroupBox* Formeinstellung::zensurenAnlegen() {
         } else {
             box->setMaxLength(4);
         }
-        auto* pfeile = new Aufab(0, 100, rahmen);
+        auto* pfeile = new UpDown(rahmen);
+        pfeile->setRange(0, 100);
         pfeile->setObjectName(QStringLiteral("UpDownnote%1").arg(k));
-        connect(pfeile, &Aufab::geaendert, box,
+        connect(pfeile, &UpDown::valueChanged, box,
                 [box](int wert) { box->setText(Einstellungen::notentext(wert)); });
         g->addWidget(new QLabel(QStringLiteral("Note %1:").arg(k + 1), rahmen), k, 0);
         g->addWidget(box, k, 1);
@@ -207,7 +208,7 @@ void Formeinstellung::laden() {
     const Einstellungen::Werte w = Einstellungen::werte(g);
     for (std::size_t k = 0; k < 5; ++k) {
         m_note[k]->setText(w.noten[k]);
-        m_aufab[k]->setWert(g.i_notengrenze[k]);
+        m_aufab[k]->setValue(g.i_notengrenze[k]);
     }
     const QString* person[4] = {&w.anrede, &w.name, &w.vorname, &w.geburtsdatum};
     for (std::size_t i = 0; i < 4; ++i) {

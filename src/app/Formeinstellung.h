@@ -11,7 +11,7 @@
 
 struct AppState;
 class Dialoge;
-class Aufab;
+class UpDown;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -33,7 +33,7 @@ public:
                     QWidget* eltern = nullptr);
 
     QLineEdit* note(int k) const { return m_note[static_cast<std::size_t>(k)]; }
-    Aufab* aufab(int k) const { return m_aufab[static_cast<std::size_t>(k)]; }
+    UpDown* aufab(int k) const { return m_aufab[static_cast<std::size_t>(k)]; }
     // 0 "Anrede", 1 "Name", 2 "Vorname", 3 "Geburtsdatum"
     QLineEdit* person(int i) const { return m_person[static_cast<std::size_t>(i)]; }
     QLabel* ordnername(Ordner o) const { return m_ordnername[o]; }
@@ -83,7 +83,7 @@ private:
     int m_laufwerk = -1;
 
     std::array<QLineEdit*, 5> m_note{};
-    std::array<Aufab*, 5> m_aufab{};
+    std::array<UpDown*, 5> m_aufab{};
     std::array<QLineEdit*, 4> m_person{};
     std::array<QLabel*, kOrdnerzahl> m_ordnername{};
     std::array<QLabel*, kOrdnerzahl> m_ordner{};

@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "app/AppState.h"
-#include "app/Aufab.h"
 #include "app/Formeinstellung.h"
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
@@ -17,6 +16,7 @@
 #include "common/Fixture.h"
 #include "db/Database.h"
 #include "learn/Formlernen.h"
+#include "ui/UpDown.h"
 #include "ui/Zufall.h"
 
 namespace {

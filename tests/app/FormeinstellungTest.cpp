@@ -13,13 +13,13 @@
 #include <QToolButton>
 
 #include "app/AppState.h"
-#include "app/Aufab.h"
 #include "app/Formeinstellung.h"
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
 #include "learn/Formlernen.h"
+#include "ui/UpDown.h"
 #include "ui/Zufall.h"
 
 namespace {
