@@ -168,6 +168,12 @@ QGroupBox* Formeinstellung::pfadeAnlegen() {
     }
     g->setColumnStretch(1, 1);
     g->setRowStretch(zeile, 1);
+    auto* hinweis = new QLabel(QStringLiteral("Doppelklick auf eine Bezeichnung wählt einen "
+                                              "Ordner, ein Klick danach übernimmt ihn."),
+                               rahmen);
+    hinweis->setWordWrap(true);
+    hinweis->setStyleSheet(QStringLiteral("color: #5a6a7a;"));
+    g->addWidget(hinweis, zeile + 1, 0, 1, 2);
     return rahmen;
 }
 

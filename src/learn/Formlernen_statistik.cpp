@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "db/Fehler.h"
@@ -32,6 +33,11 @@ QTableWidget* Formlernen::statistikAnlegen(QWidget* eltern) {
     for (int s = 0; s < 5; ++s) {
         m_statistik->setColumnWidth(s, twipsZuPixel(breiten[s]));
     }
+    // All ten areas at once, without scrolling.
+    const int zeile = m_statistik->fontMetrics().height() + 6;
+    m_statistik->verticalHeader()->setDefaultSectionSize(zeile);
+    m_statistik->setMinimumHeight(m_statistik->horizontalHeader()->sizeHint().height() +
+                                  10 * zeile + 2 * m_statistik->frameWidth());
     m_statistik->hide();
     return m_statistik;
 }
@@ -55,6 +61,9 @@ void Formlernen::statistikFuellen() {
             m_statistik->setItem(i, s, zelle);
         }
     }
+    // The topic column is as wide as the classic grid's, or as its longest name.
+    m_statistik->resizeColumnToContents(0);
+    m_statistik->setColumnWidth(0, std::max(m_statistik->columnWidth(0), twipsZuPixel(1800)));
 }
 
 void Formlernen::statistikZeigen() {

@@ -78,7 +78,8 @@ TEST_F(StatistikTest, ZeigtAuswertungenUndLoescht) {
     EXPECT_EQ(zeile(0), QStringList({"Gleichstromtechnik", "20", "0", "0", "NULL"}));
     EXPECT_EQ(zeile(2), QStringList({"Bauelemente", "5", "0", "0", "NULL"}));
     EXPECT_EQ(zeile(9), QStringList({"*", "0", "0", "0", "----"}));  // an unused slot
-    EXPECT_EQ(grid->columnWidth(0), 120);
+    EXPECT_GE(grid->columnWidth(0), 120);
+    EXPECT_EQ(grid->columnWidth(4), 93);
 
     // BE-01 evaluated without a tick (wrong), BE-02 answered right.
     klick("Command3");  // "Abbruch"

@@ -187,7 +187,7 @@ TEST_F(AnhaengeTest, TipNachDerAuswertung) {
     EXPECT_EQ(loesung->windowTitle(), "Lösung – loesung_gs14.rtf");
     const QString text = loesung->text()->toPlainText();
     EXPECT_TRUE(text.startsWith("Lösungsweg: unbelasteter Spannungsteiler")) << text.toStdString();
-    EXPECT_TRUE(text.contains("U2 = 24 V · 4,7 kΩ / 14,7 kΩ = 7,67 V")) << text.toStdString();
+    EXPECT_TRUE(text.contains("U2 = 15 V · 4,7 kΩ / 14,7 kΩ = 4,80 V")) << text.toStdString();
     EXPECT_TRUE(loesung->text()->isReadOnly());
     EXPECT_EQ(st.b_aufrufer, 1);
     loesung->close();
