@@ -1,6 +1,7 @@
 #include "app/Arbeitsordner.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <array>
@@ -66,13 +67,16 @@ void f_arbeitsordnerEinrichten(const QString& ordner, const QString& programmdat
         if (!quelle.exists()) {
             continue;
         }
-        const QString ziel = nach.filePath(QString::fromLatin1(name));
-        if (!QDir().mkpath(ziel)) {
-            throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
-                             .arg(QDir::toNativeSeparators(ziel)));
-        }
-        for (const QString& datei : quelle.entryList(QDir::Files)) {
-            kopieren(quelle.filePath(datei), QDir(ziel).filePath(datei));
+        // With their subfolders: the formula collection and the help live below HTML.
+        QDirIterator it(quelle.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            const QString ziel = nach.filePath(von.relativeFilePath(datei));
+            if (!QDir().mkpath(QFileInfo(ziel).absolutePath())) {
+                throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(ziel).absolutePath())));
+            }
+            kopieren(datei, ziel);
         }
     }
 }

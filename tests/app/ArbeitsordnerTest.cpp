@@ -11,6 +11,15 @@
 
 namespace {
 
+// The shared data, attachments in subfolders of their media folders included.
+const char* const kVorlagen[] = {"demo.ssw",
+                                 "pause.png",
+                                 "exec.dll",
+                                 "Bilder/ohm.png",
+                                 "Bilder/farbcode.png",
+                                 "wave/kammerton_a.wav",
+                                 "HTML/Formelsammlung/Et_tu_1_.htm"};
+
 // A file with its folders.
 void anlegen(const QString& pfad, const QByteArray& daten) {
     QDir().mkpath(QFileInfo(pfad).path());
@@ -21,8 +30,7 @@ class ArbeitsordnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         daten = wurzel.filePath("share");
-        for (const char* name :
-             {"demo.ssw", "pause.png", "exec.dll", "Bilder/ohm.png", "Bilder/farbcode.png"}) {
+        for (const char* name : kVorlagen) {
             anlegen(QDir(daten).filePath(name), QByteArray("Vorlage ") + name);
         }
         // What a build tree's demo folder also holds must stay there.
@@ -56,8 +64,7 @@ TEST_F(ArbeitsordnerTest, ProgrammdatenBeimProgrammOderImBaubaum) {
 TEST_F(ArbeitsordnerTest, ErsterStartRichtetDenOrdnerEin) {
     f_arbeitsordnerEinrichten(arbeit, daten);
     const QDir a(arbeit);
-    for (const char* name :
-         {"demo.ssw", "pause.png", "exec.dll", "Bilder/ohm.png", "Bilder/farbcode.png"}) {
+    for (const char* name : kVorlagen) {
         EXPECT_EQ(inhalt(a.filePath(name)), QByteArray("Vorlage ") + name) << name;
         EXPECT_TRUE(QFileInfo(a.filePath(name)).permissions() & QFile::WriteOwner) << name;
     }

@@ -30,7 +30,9 @@ echo "== Dateien"
 erwartet=(
   bin/elvaris bin/elvaris-db
   share/elvaris/demo.ssw share/elvaris/exec.dll share/elvaris/pause.png
-  share/elvaris/Bilder/ohm.png
+  share/elvaris/Bilder/ohm.png share/elvaris/Bilder/loesung_gs14.rtf share/elvaris/demo.ptc
+  share/elvaris/HTML/hilfe/hilfe_1.htm share/elvaris/wave/kammerton_a.wav
+  share/elvaris/video/kondensator_laden.avi share/elvaris/animation/zeigerdiagramm.htm
   share/applications/de.elvaris.Elvaris.desktop
   share/metainfo/de.elvaris.Elvaris.metainfo.xml
   share/mime/packages/de.elvaris.Elvaris.xml
@@ -92,7 +94,7 @@ arbeit=$heim/.local/share/Elvaris
 bild=$bau/paket/elvaris-installiert.png
 mkdir -p "$heim" "$(dirname "$bild")"
 pruefe "erster Start" starte "$heim" --screenshot "$tmp/start.png"
-for f in demo.ssw exec.dll pause.png Bilder/ohm.png; do
+for f in demo.ssw exec.dll pause.png Bilder/ohm.png HTML/Formelsammlung/Et_tu_1_.htm; do
   pruefe "eigener Arbeitsordner: $f" cmp -s "$usr/share/elvaris/$f" "$arbeit/$f"
 done
 pruefe "Start auf der installierten Demo" starte "$heim" "$usr/share/elvaris/demo.ssw" --screenshot "$bild"
