@@ -1,9 +1,11 @@
 #include "ui/QtMedienstart.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QVideoWidget>
@@ -35,6 +37,12 @@ bool QtMedienstart::starten(const QString& programm, const QStringList& argument
 }
 
 bool QtMedienstart::tonSpielen(const QString& datei) {
+    // Without a device there is nothing to hear, and Qt's player must not be given an output
+    // it cannot open.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        m_dialoge.meldung(QStringLiteral("Leider keine Soundkarte vorhanden"), kTitel);
+        return true;
+    }
     if (m_ton != nullptr && m_ton->playbackState() == QMediaPlayer::PlayingState) {
         return true;  // the sound still playing is heard to its end
     }
@@ -65,7 +73,9 @@ void QtMedienstart::videoSpielen(QWidget* flaeche, const QString& datei) {
     }
     // The player lives in the surface and ends with it.
     auto* player = new QMediaPlayer(video);
-    player->setAudioOutput(new QAudioOutput(player));
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        player->setAudioOutput(new QAudioOutput(player));  // silent films need none
+    }
     player->setVideoOutput(video);
     QObject::connect(player, &QMediaPlayer::errorOccurred, player,
                      [this, datei](QMediaPlayer::Error, const QString& grund) {
