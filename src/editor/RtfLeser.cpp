@@ -4,34 +4,55 @@
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
-#include <QUrl>
+#include <map>
 #include <vector>
 
+#include "editor/Dokumentbild.h"
 #include "formula/Codeseite.h"
 
 namespace {
 
 constexpr int kMaxTiefe = 256;        // deeper groups are read but not nested further
 constexpr int kStandardGroesse = 24;  // half-points: 12 pt
+constexpr int kMaxSpalten = 63;       // as many as RTF tables have
+constexpr int kKeineSchrift = -1;     // no \f given: the default font \deff
 
-struct Zeichenzustand {
+// What a run of text looks like; text is collected until this changes.
+struct Zeichenformat {
     bool fett = false;
     bool kursiv = false;
     bool unterstrichen = false;
+    bool durchgestrichen = false;
     int groesse = kStandardGroesse;  // half-points
     int farbe = 0;                   // index into the colour table; 0 = automatic
     int hochTief = 0;                // -1 sub, 1 super
-    int schrift = 0;
+    int schrift = kKeineSchrift;
+    bool operator==(const Zeichenformat&) const = default;
+};
+
+struct Zeichenzustand {
+    Zeichenformat format;
+    // Paragraph properties are part of the group state, like the character format.
+    Qt::Alignment ausrichtung = Qt::AlignLeft;
+    bool inTabelle = false;
     int ueberspringen = 1;   // \ucN
     bool auslassen = false;  // inside a skipped destination
-    enum class Ziel { Text, Schriften, Farben, Bild, Feldbefehl } ziel = Ziel::Text;
+    enum class Ziel { Text, Schriften, Farben, Bild } ziel = Ziel::Text;
 };
+
+bool trenntWoerter(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::LineSeparator;
+}
 
 class Leser {
 public:
     Leser(const QString& text, QTextDocument& dok, int zoom)
         : m_text(text), m_dok(dok), m_cursor(&dok), m_zoom(zoom) {}
+
+    Seitenwerte seite() const { return m_seite; }
+    int laengsterLauf() const { return m_laengsterLauf; }
 
     void lesen() {
         m_stapel.push_back(Zeichenzustand{});
@@ -71,7 +92,8 @@ public:
             m_neueGruppe = false;
             zeichen(c);
         }
-        tabelleAbschliessen();
+        laufSchreiben();
+        absatzformatSetzen();
     }
 
 private:
@@ -81,11 +103,10 @@ private:
         const Zeichenzustand& innen = m_stapel.back();
         const Zeichenzustand& aussen = m_stapel[m_stapel.size() - 2];
         if (innen.ziel == Zeichenzustand::Ziel::Bild && aussen.ziel != Zeichenzustand::Ziel::Bild) {
-            bildEinfuegen();
+            bildEinfuegen(innen.auslassen);
         }
-        if (innen.ziel == Zeichenzustand::Ziel::Schriften &&
-            aussen.ziel != Zeichenzustand::Ziel::Schriften) {
-            m_schriftname.clear();
+        if (innen.ziel == Zeichenzustand::Ziel::Schriften) {
+            schriftAbschliessen();
         }
     }
 
@@ -104,10 +125,11 @@ private:
                     zeichen(c);
                     return;
                 case '\'': {
-                    const QString hex = m_text.mid(m_pos, 2);
+                    const QStringView hex = QStringView(m_text).mid(m_pos, 2);
                     bool ok = false;
                     const int code = hex.toInt(&ok, 16);
-                    if (ok && hex.size() == 2) {
+                    if (ok && hex.size() == 2 && hex[0] != QLatin1Char('-') &&
+                        hex[0] != QLatin1Char('+')) {
                         m_pos += 2;
                         zeichen(f_ansizeichen(static_cast<unsigned char>(code)));
                     }
@@ -138,7 +160,7 @@ private:
                m_pos - anfang < 32) {
             ++m_pos;
         }
-        const QString wort = m_text.mid(anfang, m_pos - anfang);
+        const QStringView wort = QStringView(m_text).mid(anfang, m_pos - anfang);
         bool hatZahl = false;
         int zahl = 0;
         const qsizetype zahlAnfang = m_pos;
@@ -148,7 +170,7 @@ private:
             while (m_pos < m_text.size() && m_text[m_pos].isDigit() && m_pos - zahlAnfang < 12) {
                 ++m_pos;
             }
-            zahl = m_text.mid(zahlAnfang, m_pos - zahlAnfang).toInt(&hatZahl);
+            zahl = QStringView(m_text).mid(zahlAnfang, m_pos - zahlAnfang).toInt(&hatZahl);
         }
         if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char(' ')) {
             ++m_pos;  // the delimiting blank belongs to the control word
@@ -156,122 +178,186 @@ private:
         anwenden(wort, hatZahl, zahl);
     }
 
-    void anwenden(const QString& w, bool hatZahl, int n) {
+    // Destinations whose text is not part of the document.
+    static bool uebersprungen(QStringView w) {
+        static const char* const ziele[] = {"stylesheet",
+                                            "info",
+                                            "header",
+                                            "footer",
+                                            "footnote",
+                                            "fldinst",
+                                            "object",
+                                            "listtable",
+                                            "listoverridetable",
+                                            "themedata",
+                                            "colorschememapping",
+                                            "latentstyles",
+                                            "datastore",
+                                            "nonshppict",
+                                            "headerl",
+                                            "headerr",
+                                            "footerl",
+                                            "footerr",
+                                            "headerf",
+                                            "footerf",
+                                            "annotation",
+                                            "xmlnstbl",
+                                            "rsidtbl",
+                                            "generator",
+                                            "pgdsctbl",
+                                            "revtbl",
+                                            "mmathPr"};
+        for (const char* ziel : ziele) {
+            if (w == QLatin1String(ziel)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void anwenden(QStringView w, bool hatZahl, int n) {
         Zeichenzustand& s = z();
+        Zeichenformat& f = s.format;
         const bool an = !hatZahl || n != 0;
-        if (w == QLatin1String("fonttbl")) {
+        const auto ist = [&w](const char* name) { return w == QLatin1String(name); };
+        if (ist("fonttbl")) {
             s.ziel = Zeichenzustand::Ziel::Schriften;
-        } else if (w == QLatin1String("colortbl")) {
+        } else if (ist("colortbl")) {
             s.ziel = Zeichenzustand::Ziel::Farben;
             m_farben.clear();
             m_farbe = QColor(0, 0, 0);
             m_farbeGesetzt = false;
-        } else if (w == QLatin1String("pict")) {
+        } else if (ist("pict")) {
             s.ziel = Zeichenzustand::Ziel::Bild;
             m_bildDaten.clear();
+            m_bildRoh.clear();
             m_bildFormat.clear();
             m_bildBreite = m_bildHoehe = 0;
-        } else if (w == QLatin1String("stylesheet") || w == QLatin1String("info") ||
-                   w == QLatin1String("header") || w == QLatin1String("footer") ||
-                   w == QLatin1String("footnote") || w == QLatin1String("fldinst") ||
-                   w == QLatin1String("object") || w == QLatin1String("listtable") ||
-                   w == QLatin1String("listoverridetable") || w == QLatin1String("themedata") ||
-                   w == QLatin1String("colorschememapping") || w == QLatin1String("latentstyles") ||
-                   w == QLatin1String("datastore") || w == QLatin1String("nonshppict") ||
-                   w == QLatin1String("headerl") || w == QLatin1String("headerr") ||
-                   w == QLatin1String("footerl") || w == QLatin1String("footerr")) {
+            m_bildSkalaX = m_bildSkalaY = 100;
+        } else if (ist("shppict")) {
+            s.auslassen = false;  // Word's picture wrapper: its PNG is the picture to show
+        } else if (uebersprungen(w)) {
             s.auslassen = true;
-        } else if (w == QLatin1String("pngblip")) {
+        } else if (ist("pngblip")) {
             m_bildFormat = "PNG";
-        } else if (w == QLatin1String("jpegblip")) {
+        } else if (ist("jpegblip")) {
             m_bildFormat = "JPG";
-        } else if (w == QLatin1String("picwgoal")) {
-            m_bildBreite = n / 15;
-        } else if (w == QLatin1String("pichgoal")) {
-            m_bildHoehe = n / 15;
-        } else if (w == QLatin1String("red")) {
+        } else if (ist("picwgoal")) {
+            m_bildBreite = std::max(0, n) / 15.0;
+        } else if (ist("pichgoal")) {
+            m_bildHoehe = std::max(0, n) / 15.0;
+        } else if (ist("picscalex")) {
+            m_bildSkalaX = std::clamp(n, 1, 1000);
+        } else if (ist("picscaley")) {
+            m_bildSkalaY = std::clamp(n, 1, 1000);
+        } else if (ist("bin")) {
+            binaer(n);
+        } else if (ist("red")) {
             m_farbe.setRed(std::clamp(n, 0, 255));
             m_farbeGesetzt = true;
-        } else if (w == QLatin1String("green")) {
+        } else if (ist("green")) {
             m_farbe.setGreen(std::clamp(n, 0, 255));
             m_farbeGesetzt = true;
-        } else if (w == QLatin1String("blue")) {
+        } else if (ist("blue")) {
             m_farbe.setBlue(std::clamp(n, 0, 255));
             m_farbeGesetzt = true;
-        } else if (w == QLatin1String("b")) {
-            s.fett = an;
-        } else if (w == QLatin1String("i")) {
-            s.kursiv = an;
-        } else if (w == QLatin1String("ul")) {
-            s.unterstrichen = an;
-        } else if (w == QLatin1String("ulnone")) {
-            s.unterstrichen = false;
-        } else if (w == QLatin1String("fs")) {
-            s.groesse = hatZahl && n > 0 && n < 2000 ? n : kStandardGroesse;
-        } else if (w == QLatin1String("cf")) {
-            s.farbe = std::max(0, n);
-        } else if (w == QLatin1String("f")) {
-            s.schrift = n;
-        } else if (w == QLatin1String("sub")) {
-            s.hochTief = -1;
-        } else if (w == QLatin1String("super")) {
-            s.hochTief = 1;
-        } else if (w == QLatin1String("nosupersub")) {
-            s.hochTief = 0;
-        } else if (w == QLatin1String("plain")) {
-            const auto ziel = s.ziel;
-            const bool auslassen = s.auslassen;
-            const int uc = s.ueberspringen;
-            s = Zeichenzustand{};
-            s.ziel = ziel;
-            s.auslassen = auslassen;
-            s.ueberspringen = uc;
-        } else if (w == QLatin1String("uc")) {
+        } else if (ist("b")) {
+            f.fett = an;
+        } else if (ist("i")) {
+            f.kursiv = an;
+        } else if (ist("ul")) {
+            f.unterstrichen = an;
+        } else if (ist("ulnone")) {
+            f.unterstrichen = false;
+        } else if (ist("strike")) {
+            f.durchgestrichen = an;
+        } else if (ist("fs")) {
+            f.groesse = hatZahl && n > 0 && n < 2000 ? n : kStandardGroesse;
+        } else if (ist("cf")) {
+            f.farbe = std::max(0, n);
+        } else if (ist("f")) {
+            if (s.ziel == Zeichenzustand::Ziel::Schriften) {
+                schriftAbschliessen();
+                m_schriftNummer = n;
+            } else {
+                f.schrift = n;
+            }
+        } else if (ist("deff")) {
+            m_standardSchrift = n;
+        } else if (ist("sub")) {
+            f.hochTief = -1;
+        } else if (ist("super")) {
+            f.hochTief = 1;
+        } else if (ist("nosupersub")) {
+            f.hochTief = 0;
+        } else if (ist("plain")) {
+            f = Zeichenformat{};
+        } else if (ist("uc")) {
             s.ueberspringen = std::clamp(n, 0, 10);
-        } else if (w == QLatin1String("u")) {
-            zeichen(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n)));
+        } else if (ist("u")) {
+            const int code = n < 0 ? n + 65536 : n;
+            if (hatZahl && code >= 0 && code <= 0xFFFF) {
+                zeichen(QChar(static_cast<char16_t>(code)));
+            }
             m_nochAuslassen = s.ueberspringen;
             return;
-        } else if (w == QLatin1String("par") || w == QLatin1String("sect")) {
+        } else if (ist("par") || ist("sect")) {
             absatz();
-        } else if (w == QLatin1String("line")) {
+        } else if (ist("line")) {
             zeichen(QChar::LineSeparator);
-        } else if (w == QLatin1String("tab")) {
+        } else if (ist("tab")) {
             zeichen(QLatin1Char('\t'));
-        } else if (w == QLatin1String("emdash")) {
+        } else if (ist("emdash")) {
             zeichen(QChar(0x2014));
-        } else if (w == QLatin1String("endash")) {
+        } else if (ist("endash")) {
             zeichen(QChar(0x2013));
-        } else if (w == QLatin1String("bullet")) {
+        } else if (ist("bullet")) {
             zeichen(QChar(0x2022));
-        } else if (w == QLatin1String("lquote")) {
+        } else if (ist("lquote")) {
             zeichen(QChar(0x2018));
-        } else if (w == QLatin1String("rquote")) {
+        } else if (ist("rquote")) {
             zeichen(QChar(0x2019));
-        } else if (w == QLatin1String("ldblquote")) {
+        } else if (ist("ldblquote")) {
             zeichen(QChar(0x201C));
-        } else if (w == QLatin1String("rdblquote")) {
+        } else if (ist("rdblquote")) {
             zeichen(QChar(0x201D));
-        } else if (w == QLatin1String("pard")) {
-            m_ausrichtung = Qt::AlignLeft;
-            m_inTabelle = false;
-        } else if (w == QLatin1String("ql")) {
-            m_ausrichtung = Qt::AlignLeft;
-        } else if (w == QLatin1String("qc")) {
-            m_ausrichtung = Qt::AlignHCenter;
-        } else if (w == QLatin1String("qr")) {
-            m_ausrichtung = Qt::AlignRight;
-        } else if (w == QLatin1String("qj")) {
-            m_ausrichtung = Qt::AlignJustify;
-        } else if (w == QLatin1String("intbl")) {
-            m_inTabelle = true;
-        } else if (w == QLatin1String("cell")) {
-            m_zellen.push_back(m_zelle);
-            m_zelle.clear();
-        } else if (w == QLatin1String("row")) {
-            tabellenzeile();
+        } else if (ist("pard")) {
+            s.ausrichtung = Qt::AlignLeft;
+            s.inTabelle = false;
+        } else if (ist("ql")) {
+            s.ausrichtung = Qt::AlignLeft;
+        } else if (ist("qc")) {
+            s.ausrichtung = Qt::AlignHCenter;
+        } else if (ist("qr")) {
+            s.ausrichtung = Qt::AlignRight;
+        } else if (ist("qj")) {
+            s.ausrichtung = Qt::AlignJustify;
+        } else if (ist("intbl")) {
+            s.inTabelle = true;
+        } else if (ist("trowd")) {
+            m_cellx.clear();
+        } else if (ist("cellx")) {
+            if (m_cellx.size() < kMaxSpalten) {
+                m_cellx.push_back(n);
+            }
+        } else if (ist("cell")) {
+            zelleEnde();
+        } else if (ist("row")) {
+            zeileEnde();
+        } else if (ist("paperw")) {
+            m_seite.breite = n;
+        } else if (ist("paperh")) {
+            m_seite.hoehe = n;
+        } else if (ist("margl")) {
+            m_seite.links = n;
+        } else if (ist("margr")) {
+            m_seite.rechts = n;
+        } else if (ist("margt")) {
+            m_seite.oben = n;
+        } else if (ist("margb")) {
+            m_seite.unten = n;
         }
-        if (m_nochAuslassen > 0 && w != QLatin1String("u")) {
+        if (m_nochAuslassen > 0) {
             --m_nochAuslassen;  // a control word as fallback of \uN counts as one character
         }
     }
@@ -288,6 +374,11 @@ private:
         }
         switch (s.ziel) {
             case Zeichenzustand::Ziel::Schriften:
+                if (c == QLatin1Char(';')) {
+                    schriftAbschliessen();
+                } else if (m_schriftname.size() < 256) {
+                    m_schriftname += c;
+                }
                 return;
             case Zeichenzustand::Ziel::Farben:
                 if (c == QLatin1Char(';')) {
@@ -301,8 +392,6 @@ private:
                     m_bildDaten.append(static_cast<char>(c.unicode()));
                 }
                 return;
-            case Zeichenzustand::Ziel::Feldbefehl:
-                return;
             case Zeichenzustand::Ziel::Text:
                 break;
         }
@@ -310,99 +399,195 @@ private:
             --m_nochAuslassen;
             return;
         }
-        if (m_inTabelle) {
-            m_zelle += c;
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() >= 0xFFFE) {
+            return;  // control characters and non-characters carry nothing to see
+        }
+        if (c == QChar::ParagraphSeparator) {
+            absatz();
             return;
         }
-        tabelleAbschliessen();
-        m_cursor.insertText(QString(c), format());
+        platzFuerText();
+        if (!m_lauf.isEmpty() && !(m_laufFormat == s.format)) {
+            laufSchreiben();
+        }
+        if (m_lauf.isEmpty()) {
+            m_laufFormat = s.format;
+        }
+        m_lauf += c;
+        if (trenntWoerter(c)) {
+            m_laufLaenge = 0;
+        } else {
+            m_laengsterLauf = std::max(m_laengsterLauf, ++m_laufLaenge);
+        }
     }
 
-    QTextCharFormat format() const {
-        const Zeichenzustand& s = m_stapel.back();
-        QTextCharFormat f;
-        f.setFontWeight(s.fett ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(s.kursiv);
-        f.setFontUnderline(s.unterstrichen);
-        f.setFontPointSize(s.groesse / 2.0 * m_zoom / 100.0);
-        if (s.farbe > 0 && s.farbe < static_cast<int>(m_farben.size()) &&
-            m_farben[s.farbe].isValid()) {
-            f.setForeground(m_farben[s.farbe]);
+    // Text, a paragraph or a picture goes into the open table cell, or after a table.
+    void platzFuerText() {
+        if (z().inTabelle) {
+            zelleSicherstellen();
+        } else {
+            tabelleAbschliessen();
         }
-        if (s.hochTief != 0) {
-            f.setVerticalAlignment(s.hochTief < 0 ? QTextCharFormat::AlignSubScript
+    }
+
+    void laufSchreiben() {
+        if (m_lauf.isEmpty()) {
+            return;
+        }
+        m_cursor.insertText(m_lauf, format(m_laufFormat));
+        m_lauf.clear();
+    }
+
+    QTextCharFormat format(const Zeichenformat& z) const {
+        QTextCharFormat f;
+        f.setFontWeight(z.fett ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(z.kursiv);
+        f.setFontUnderline(z.unterstrichen);
+        f.setFontStrikeOut(z.durchgestrichen);
+        f.setFontPointSize(z.groesse / 2.0 * m_zoom / 100.0);
+        if (z.farbe > 0 && z.farbe < static_cast<int>(m_farben.size()) &&
+            m_farben[static_cast<std::size_t>(z.farbe)].isValid()) {
+            f.setForeground(m_farben[static_cast<std::size_t>(z.farbe)]);
+        }
+        if (z.hochTief != 0) {
+            f.setVerticalAlignment(z.hochTief < 0 ? QTextCharFormat::AlignSubScript
                                                   : QTextCharFormat::AlignSuperScript);
         }
+        const auto name =
+            m_schriften.find(z.schrift == kKeineSchrift ? m_standardSchrift : z.schrift);
+        if (name != m_schriften.end() && !name->second.isEmpty()) {
+            f.setFontFamilies({name->second});
+        }
         return f;
+    }
+
+    void schriftAbschliessen() {
+        const QString name = m_schriftname.trimmed();
+        if (!name.isEmpty() && m_schriften.size() < 1000) {
+            m_schriften[m_schriftNummer] = name;
+        }
+        m_schriftname.clear();
+    }
+
+    void absatzformatSetzen() {
+        const Qt::Alignment ausrichtung = z().ausrichtung;
+        QTextBlockFormat b = m_cursor.blockFormat();
+        if ((b.alignment() & Qt::AlignHorizontal_Mask) != ausrichtung) {
+            b.setAlignment(ausrichtung);
+            m_cursor.setBlockFormat(b);
+        }
     }
 
     void absatz() {
         if (!textZiel()) {
             return;
         }
-        if (m_inTabelle) {
-            m_zelle += QLatin1Char('\n');
-            return;
-        }
-        tabelleAbschliessen();
-        QTextBlockFormat b = m_cursor.blockFormat();
-        b.setAlignment(m_ausrichtung);
-        m_cursor.setBlockFormat(b);
+        platzFuerText();
+        laufSchreiben();
+        m_laufLaenge = 0;
+        absatzformatSetzen();
         m_cursor.insertBlock();
-        QTextBlockFormat neu;
-        neu.setAlignment(m_ausrichtung);
-        m_cursor.setBlockFormat(neu);
     }
 
-    void tabellenzeile() {
-        if (m_zellen.empty()) {
+    // The table row that text in \intbl goes to; opened by its first content.
+    void zelleSicherstellen() {
+        if (m_zeile >= 0) {
             return;
         }
-        const int spalten = static_cast<int>(m_zellen.size());
-        if (m_tabelle == nullptr || m_tabelle->columns() != spalten) {
+        laufSchreiben();
+        const int spalten = std::max(1, static_cast<int>(m_cellx.size()));
+        if (m_tabelle == nullptr) {
+            absatzformatSetzen();
             QTextTableFormat tf;
             tf.setBorder(1);
             tf.setCellPadding(3);
             tf.setCellSpacing(0);
+            QList<QTextLength> breiten;
+            int links = 0;
+            for (const int x : m_cellx) {
+                const double px = std::max(1, x - links) / 15.0 * m_zoom / 100.0;
+                breiten << QTextLength(QTextLength::FixedLength, px);
+                links = x;
+            }
+            if (static_cast<int>(breiten.size()) == spalten) {
+                tf.setColumnWidthConstraints(breiten);
+            }
             m_tabelle = m_cursor.insertTable(1, spalten, tf);
         } else {
+            if (m_tabelle->columns() < spalten) {
+                m_tabelle->appendColumns(spalten - m_tabelle->columns());
+            }
             m_tabelle->appendRows(1);
         }
-        const int zeile = m_tabelle->rows() - 1;
-        for (int s = 0; s < spalten; ++s) {
-            QTextCursor zc = m_tabelle->cellAt(zeile, s).firstCursorPosition();
-            zc.insertText(m_zellen[static_cast<std::size_t>(s)].trimmed(), format());
+        m_zeile = m_tabelle->rows() - 1;
+        m_spalte = 0;
+        m_cursor = m_tabelle->cellAt(m_zeile, 0).firstCursorPosition();
+    }
+
+    void zelleEnde() {
+        if (!textZiel() || (!z().inTabelle && m_tabelle == nullptr)) {
+            return;
         }
-        m_zellen.clear();
-        m_zelle.clear();
+        zelleSicherstellen();
+        laufSchreiben();
+        absatzformatSetzen();
+        m_laufLaenge = 0;
+        if (m_spalte + 1 < m_tabelle->columns()) {
+            ++m_spalte;
+            m_cursor = m_tabelle->cellAt(m_zeile, m_spalte).firstCursorPosition();
+        }
+        // More cells than columns: the rest goes into the last cell.
+    }
+
+    void zeileEnde() {
+        if (!textZiel()) {
+            return;
+        }
+        laufSchreiben();
+        m_zeile = -1;
     }
 
     void tabelleAbschliessen() {
         if (m_tabelle != nullptr) {
+            laufSchreiben();
             m_cursor = m_tabelle->lastCursorPosition();
             m_cursor.movePosition(QTextCursor::NextBlock);
             m_tabelle = nullptr;
+            m_zeile = -1;
         }
     }
 
-    void bildEinfuegen() {
-        if (m_bildFormat.isEmpty() || m_bildDaten.isEmpty() || m_stapel.back().auslassen) {
+    // \binN: N raw bytes follow; inside a picture they are its data.
+    void binaer(int n) {
+        const qsizetype anzahl = std::clamp<qsizetype>(n, 0, m_text.size() - m_pos);
+        if (z().ziel == Zeichenzustand::Ziel::Bild) {
+            for (qsizetype i = 0; i < anzahl; ++i) {
+                m_bildRoh.append(static_cast<char>(f_ansicode(m_text[m_pos + i]).value_or('?')));
+            }
+        }
+        m_pos += anzahl;
+    }
+
+    void bildEinfuegen(bool ausgelassen) {
+        if (ausgelassen || m_bildFormat.isEmpty()) {
             return;
         }
+        const QByteArray daten = m_bildRoh.isEmpty() ? QByteArray::fromHex(m_bildDaten) : m_bildRoh;
         QImage bild;
-        if (!bild.loadFromData(QByteArray::fromHex(m_bildDaten), m_bildFormat.constData())) {
+        if (daten.isEmpty() || !bild.loadFromData(daten, m_bildFormat.constData())) {
             return;
         }
-        const QString name = QStringLiteral("rtfbild%1").arg(m_bildNummer++);
-        m_dok.addResource(QTextDocument::ImageResource, QUrl(name), bild);
+        const QString name = Dokumentbild::einbetten(m_dok, bild);
         QTextImageFormat f;
         f.setName(name);
-        const int w = m_bildBreite > 0 ? m_bildBreite : bild.width();
-        const int h = m_bildHoehe > 0 ? m_bildHoehe : bild.height();
+        const double w = (m_bildBreite > 0 ? m_bildBreite : bild.width()) * m_bildSkalaX / 100.0;
+        const double h = (m_bildHoehe > 0 ? m_bildHoehe : bild.height()) * m_bildSkalaY / 100.0;
         f.setWidth(w * m_zoom / 100.0);
         f.setHeight(h * m_zoom / 100.0);
-        tabelleAbschliessen();
+        platzFuerText();
+        laufSchreiben();
         m_cursor.insertImage(f);
+        m_laufLaenge = 0;
     }
 
     const QString& m_text;
@@ -414,25 +599,59 @@ private:
     int m_ueberTiefe = 0;
     bool m_neueGruppe = false;
     int m_nochAuslassen = 0;
+    Seitenwerte m_seite;
+
+    // The run of text not yet inserted, and its format.
+    QString m_lauf;
+    Zeichenformat m_laufFormat;
+    int m_laufLaenge = 0;  // characters since the last blank
+    int m_laengsterLauf = 0;
 
     std::vector<QColor> m_farben;
     QColor m_farbe;
     bool m_farbeGesetzt = false;
+    std::map<int, QString> m_schriften;
     QString m_schriftname;
+    int m_schriftNummer = 0;
+    int m_standardSchrift = 0;
 
-    Qt::Alignment m_ausrichtung = Qt::AlignLeft;
-
-    QByteArray m_bildDaten;
+    QByteArray m_bildDaten;  // hex digits
+    QByteArray m_bildRoh;    // \bin data
     QByteArray m_bildFormat;
-    int m_bildBreite = 0;
-    int m_bildHoehe = 0;
-    int m_bildNummer = 0;
+    double m_bildBreite = 0;
+    double m_bildHoehe = 0;
+    int m_bildSkalaX = 100;
+    int m_bildSkalaY = 100;
 
-    bool m_inTabelle = false;
-    QString m_zelle;
-    std::vector<QString> m_zellen;
+    std::vector<int> m_cellx;
     QTextTable* m_tabelle = nullptr;
+    int m_zeile = -1;  // the open row, -1 before its first content
+    int m_spalte = 0;
 };
+
+// The longest run of characters without a blank in plain text.
+int laengsterLauf(const QString& text) {
+    int laenge = 0;
+    int laengste = 0;
+    for (const QChar c : text) {
+        if (trenntWoerter(c) || c == QLatin1Char('\n')) {
+            laenge = 0;
+        } else {
+            laengste = std::max(laengste, ++laenge);
+        }
+    }
+    return laengste;
+}
+
+// Qt lays out a very long word in time that grows with its square; such a text wraps
+// anywhere instead.
+void umbruchSetzen(QTextDocument& dok, int laengsterLauf) {
+    QTextOption o = dok.defaultTextOption();
+    o.setWrapMode(laengsterLauf > RtfLeser::kLangerLauf
+                      ? QTextOption::WrapAnywhere
+                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    dok.setDefaultTextOption(o);
+}
 
 }  // namespace
 
@@ -440,18 +659,41 @@ bool RtfLeser::istRtf(const QString& text) {
     return text.trimmed().startsWith(QLatin1String("{\\rtf"));
 }
 
-void RtfLeser::lesen(const QString& text, QTextDocument& dokument, int zoomProzent) {
+void RtfLeser::textLesen(const QString& text, QTextDocument& dokument, int zoomProzent) {
+    dokument.clear();
+    QFont f = dokument.defaultFont();
+    f.setPointSizeF(kStandardGroesse / 2.0 * std::clamp(zoomProzent, 10, 1000) / 100.0);
+    dokument.setDefaultFont(f);
+    umbruchSetzen(dokument, laengsterLauf(text));
+    dokument.setPlainText(text);
+}
+
+Seitenwerte RtfLeser::lesen(const QString& text, QTextDocument& dokument, int zoomProzent) {
+    if (!istRtf(text)) {
+        textLesen(text, dokument, zoomProzent);
+        return {};
+    }
     dokument.clear();
     const int zoom = std::clamp(zoomProzent, 10, 1000);
-    if (!istRtf(text)) {
-        QFont f = dokument.defaultFont();
-        f.setPointSizeF(kStandardGroesse / 2.0 * zoom / 100.0);
-        dokument.setDefaultFont(f);
-        dokument.setPlainText(text);
-        return;
-    }
     QFont f = dokument.defaultFont();
     f.setPointSizeF(kStandardGroesse / 2.0 * zoom / 100.0);
     dokument.setDefaultFont(f);
-    Leser(text, dokument, zoom).lesen();
+    Leser leser(text, dokument, zoom);
+    leser.lesen();
+    umbruchSetzen(dokument, leser.laengsterLauf());
+    return leser.seite();
+}
+
+void RtfLeser::einfuegen(const QString& text, QTextCursor& cursor) {
+    QTextDocument quelle;
+    lesen(text, quelle);
+    QTextDocument* ziel = cursor.document();
+    if (ziel == nullptr) {
+        return;
+    }
+    Dokumentbild::ressourcenKopieren(quelle, *ziel);
+    cursor.insertFragment(QTextDocumentFragment(&quelle));
+    if (quelle.defaultTextOption().wrapMode() == QTextOption::WrapAnywhere) {
+        ziel->setDefaultTextOption(quelle.defaultTextOption());
+    }
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QTextTable>
+#include <QUrl>
 
 #include "editor/RtfLeser.h"
 
@@ -19,6 +22,37 @@ QTextCharFormat formatVon(QTextDocument& d, const QString& text) {
     QTextCursor an(&d);
     an.setPosition(c.selectionStart() + 1);
     return an.charFormat();
+}
+
+QByteArray pngDaten(int w, int h) {
+    QImage bild(w, h, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return png;
+}
+
+std::vector<QTextImageFormat> bilderVon(const QTextDocument& d) {
+    std::vector<QTextImageFormat> bilder;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) {
+                bilder.push_back(it.fragment().charFormat().toImageFormat());
+            }
+        }
+    }
+    return bilder;
+}
+
+QTextTable* ersteTabelle(QTextDocument& d) {
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        if (auto* t = QTextCursor(b).currentTable()) {
+            return t;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -95,26 +129,141 @@ TEST(RtfLeser, BildUndTabelle) {
     EXPECT_TRUE(d.toPlainText().contains("Danach"));
 }
 
-TEST(RtfLeser, KaputteEingabenEnden) {
-    const QString faelle[] = {
-        "{\\rtf1 offen {\\b ohne Ende",
-        "{\\rtf1 }}}}}} zu viele",
-        "{\\rtf1 \\'zz \\'4 \\u \\u-1 \\ucx \\fs99999999999999 \\",
-        "{\\rtf1 {\\pict\\pngblip 89504e47zz} {\\pict\\jpegblip 1} \\cell\\row\\intbl\\cell}",
-        "{\\rtf1 " + QString(5000, '{') + "tief" + QString(5000, '}') + " flach}",
-        "{\\rtf1 " + QString(20000, '\\') + "}",
-        QString("{\\rtf1 \\") + QString(100, 'a') + "123456789012345 Text}",
+// Damaged input is read as far as it makes sense: the text around the damage is kept, and
+// every case returns (in one pass: the deep and the long inputs would hang otherwise).
+TEST(RtfLeser, KaputteEingabenBehaltenIhrenText) {
+    struct Fall {
+        QString rtf;
+        QString text;
     };
-    for (const QString& f : faelle) {
+    const Fall faelle[] = {
+        {"{\\rtf1 offen {\\b ohne Ende", "offen ohne Ende"},
+        {"{\\rtf1 }}}}}} zu viele", " zu viele"},
+        {"{\\rtf1 \\'zz \\'4 \\u \\u-1 \\ucx \\fs99999999999999 \\", "zz 99 "},
+        {"{\\rtf1 \\u0 \\'00 \\u65535 x y}", "  y"},  // NUL and U+FFFF are dropped
+        {"{\\rtf1 vor{\\pict\\pngblip 89504e47zz}{\\pict\\jpegblip 1}nach}", "vornach"},
+        {"{\\rtf1 " + QString(5000, '{') + "tief" + QString(5000, '}') + " flach}", "tief flach"},
+        {"{\\rtf1 " + QString(20000, '\\') + "}", QString(10000, '\\')},
+        {QString("{\\rtf1 \\") + QString(100, 'a') + "123456789012345 Text}",
+         QString(68, 'a') + "123456789012345 Text"},
+        {"{\\rtf1 A\\bin5 xxxxxB}", "AB"},
+        {"{\\rtf1 A\\bin999999 xx}", "A"},
+        {"{\\rtf1 {\\fonttbl{\\f0 Arial}} {\\colortbl\\red999;}\\cf99\\f77 Text}", " Text"},
+        {"{\\rtf1 \\cell\\row Text}", "Text"},  // cells outside a table are ignored
+        {"{\\rtf1 \\trowd\\cellx-5\\cellx-10\\intbl a\\cell b\\cell c\\cell\\row\\pard ende}",
+         "\na\nbc\nende"},  // a third cell in a row of two joins the last
+        {"Kein {RTF} \\b hier", "Kein {RTF} \\b hier"},  // plain text stays plain
+    };
+    for (const Fall& f : faelle) {
         QTextDocument d;
-        RtfLeser::lesen(f, d);  // must return
-        SUCCEED();
+        RtfLeser::lesen(f.rtf, d);
+        EXPECT_EQ(d.toPlainText(), f.text) << f.rtf.left(60).toStdString();
     }
+}
+
+TEST(RtfLeser, SeitenwerteUndSchriften) {
     QTextDocument d;
-    RtfLeser::lesen("{\\rtf1 " + QString(5000, '{') + "tief" + QString(5000, '}') + " flach}", d);
-    EXPECT_TRUE(d.toPlainText().contains("tief"));
-    EXPECT_TRUE(d.toPlainText().contains("flach"));
-    // Plain text stays plain.
-    RtfLeser::lesen("Kein {RTF} \\b hier", d);
-    EXPECT_EQ(d.toPlainText(), QStringLiteral("Kein {RTF} \\b hier"));
+    const Seitenwerte s = RtfLeser::lesen(
+        "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
+        "\\paperw12240\\paperh15840\\margl720\\margt1440 Standard {\\f0 Serife}}",
+        d);
+    EXPECT_EQ(s, (Seitenwerte{12240, 15840, 720, 1440, 0, 0}));
+    EXPECT_EQ(formatVon(d, "Standard").fontFamilies().toStringList(), QStringList{"Arial"});
+    EXPECT_EQ(formatVon(d, "Serife").fontFamilies().toStringList(), QStringList{"Times New Roman"});
+    EXPECT_EQ(RtfLeser::lesen("{\\rtf1 ohne}", d), Seitenwerte{});
+}
+
+TEST(RtfLeser, GleichFormatierterTextIstEinLauf) {
+    QTextDocument d;
+    RtfLeser::lesen("{\\rtf1 ein{ Lauf}{\\b  fett}{\\b\\i  kursiv}\\par zwei}", d);
+    std::vector<std::pair<QString, bool>> laeufe;
+    for (auto it = d.begin().begin(); !it.atEnd(); ++it) {
+        laeufe.emplace_back(it.fragment().text(),
+                            it.fragment().charFormat().fontWeight() == QFont::Bold);
+    }
+    EXPECT_EQ(laeufe, (std::vector<std::pair<QString, bool>>{
+                          {"ein Lauf", false}, {" fett", true}, {" kursiv", true}}));
+    EXPECT_TRUE(formatVon(d, "kursiv").fontItalic());
+    EXPECT_FALSE(formatVon(d, "fett").fontItalic());
+}
+
+// Qt lays out one long word in quadratic time: a text of 1 MB without blanks froze the
+// window for minutes. Such a text wraps anywhere; ordinary text keeps word wrapping.
+TEST(RtfLeser, LangesWortBrichtUeberall) {
+    const QString wort(200000, QLatin1Char('x'));
+    for (const QString& text : {"{\\rtf1 " + wort + "}", wort}) {
+        QTextDocument d;
+        RtfLeser::lesen(text, d);
+        EXPECT_EQ(d.defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+        d.setTextWidth(390);
+        d.documentLayout()->documentSize();
+        EXPECT_GT(d.begin().layout()->lineCount(), 100);
+    }
+    QTextDocument normal;
+    RtfLeser::lesen("{\\rtf1 " + QString(RtfLeser::kLangerLauf, 'x') + " kurz}", normal);
+    EXPECT_EQ(normal.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    RtfLeser::lesen("Kurzer Text", normal);
+    EXPECT_EQ(normal.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST(RtfLeser, WordBilderUndSkalierung) {
+    const QString hex = QString::fromLatin1(pngDaten(8, 4).toHex());
+    QTextDocument d;
+    // Word wraps its PNG in \shppict and repeats it as a metafile in \nonshppict.
+    RtfLeser::lesen(
+        "{\\rtf1 {\\*\\shppict{\\pict\\pngblip\\picwgoal600\\pichgoal300\\picscalex50 " + hex +
+            "}}{\\nonshppict{\\pict\\wmetafile8 0100}}}",
+        d);
+    const auto bilder = bilderVon(d);
+    ASSERT_EQ(bilder.size(), 1u);
+    EXPECT_DOUBLE_EQ(bilder[0].width(), 20.0);  // 600 twips at 50 %
+    EXPECT_DOUBLE_EQ(bilder[0].height(), 20.0);
+    // The same picture in two documents has the same name: text moves without collisions.
+    QTextDocument e;
+    RtfLeser::lesen("{\\rtf1 {\\pict\\pngblip " + hex + "}}", e);
+    EXPECT_EQ(bilderVon(e).at(0).name(), bilder[0].name());
+    EXPECT_FALSE(e.resource(QTextDocument::ImageResource, QUrl(bilder[0].name())).isNull());
+}
+
+TEST(RtfLeser, TabelleMitBreitenUndFormaten) {
+    QTextDocument d;
+    RtfLeser::lesen(
+        "{\\rtf1 Vor\\par\\trowd\\cellx1500\\cellx4500"
+        "\\pard\\intbl {\\b fett}\\cell\\pard\\intbl\\qr eins\\par zwei\\cell\\row"
+        "\\trowd\\cellx1500\\cellx4500\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+        "\\pard Nach}",
+        d);
+    QTextTable* t = ersteTabelle(d);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 2);
+    EXPECT_EQ(t->columns(), 3);  // the wider second row adds a column
+    const auto breiten = t->format().columnWidthConstraints();
+    ASSERT_GE(breiten.size(), 2);
+    EXPECT_DOUBLE_EQ(breiten[0].rawValue(), 100.0);
+    EXPECT_DOUBLE_EQ(breiten[1].rawValue(), 200.0);
+    EXPECT_EQ(formatVon(d, "fett").fontWeight(), QFont::Bold);
+    const QTextTableCell zelle = t->cellAt(0, 1);
+    EXPECT_EQ(zelle.firstCursorPosition().block().text(), QStringLiteral("eins"));
+    EXPECT_EQ(zelle.lastCursorPosition().block().text(), QStringLiteral("zwei"));
+    EXPECT_EQ(
+        zelle.firstCursorPosition().block().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignRight);
+    EXPECT_EQ(t->cellAt(1, 2).firstCursorPosition().block().text(), QStringLiteral("c"));
+    EXPECT_TRUE(d.toPlainText().startsWith("Vor\n"));
+    EXPECT_TRUE(d.toPlainText().endsWith("\nNach"));
+}
+
+TEST(RtfLeser, EinfuegenAnDerSchreibmarke) {
+    QTextDocument d;
+    d.setPlainText("AnfangEnde");
+    QTextCursor c(&d);
+    c.setPosition(6);
+    RtfLeser::einfuegen(
+        "{\\rtf1 {\\b Mitte}{\\pict\\pngblip " + QString::fromLatin1(pngDaten(3, 3).toHex()) + "}}",
+        c);
+    EXPECT_EQ(d.toPlainText(), QStringLiteral("AnfangMitte") + QChar(0xFFFC) + "Ende");
+    EXPECT_EQ(formatVon(d, "Mitte").fontWeight(), QFont::Bold);
+    const auto bilder = bilderVon(d);
+    ASSERT_EQ(bilder.size(), 1u);
+    EXPECT_FALSE(d.resource(QTextDocument::ImageResource, QUrl(bilder[0].name())).isNull());
 }
