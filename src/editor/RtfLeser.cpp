@@ -55,6 +55,8 @@ public:
     int laengsterLauf() const { return m_laengsterLauf; }
 
     void lesen() {
+        // One edit block: otherwise every insertion lays out its whole paragraph again.
+        m_cursor.beginEditBlock();
         m_stapel.push_back(Zeichenzustand{});
         const qsizetype n = m_text.size();
         while (m_pos < n) {
@@ -94,6 +96,7 @@ public:
         }
         laufSchreiben();
         absatzformatSetzen();
+        m_cursor.endEditBlock();
     }
 
 private:
@@ -678,8 +681,12 @@ Seitenwerte RtfLeser::lesen(const QString& text, QTextDocument& dokument, int zo
     QFont f = dokument.defaultFont();
     f.setPointSizeF(kStandardGroesse / 2.0 * zoom / 100.0);
     dokument.setDefaultFont(f);
+    // Reading a text is no step the user could undo.
+    const bool rueckgaengig = dokument.isUndoRedoEnabled();
+    dokument.setUndoRedoEnabled(false);
     Leser leser(text, dokument, zoom);
     leser.lesen();
+    dokument.setUndoRedoEnabled(rueckgaengig);
     umbruchSetzen(dokument, leser.laengsterLauf());
     return leser.seite();
 }
