@@ -1,0 +1,25 @@
+#pragma once
+// f_dokumentdrucken: prints the document of a rich-text control at a zoom, after the print
+// dialog. Used by "&Drucken" of the document editor (100 %) and by the learning window's
+// question-text print (100, 150, 200 %).
+
+#include <QString>
+#include <vector>
+
+class Dialoge;
+class Drucker;
+class RichTextControl;
+class Seitenlayout;
+class QWidget;
+
+// The print dialog offers pages 1..n of the document as it will print; cancelling ends
+// silently. The control's left and top margins become 300 twips and its zoom `zoomProzent`.
+// The job is named `auftrag` (the caption of the window that holds the control). A printer
+// that cannot be started is reported (title "Elvaris"). True when something was printed.
+bool f_dokumentdrucken(RichTextControl& tx, int zoomProzent, const QString& auftrag,
+                       Drucker& drucker, Dialoge& dialoge, QWidget* eltern);
+
+// Prints pages chosen in a dialog already shown; shared by the editor and the preview.
+// Reports a printer that cannot be started.
+bool f_seitenDrucken(const Seitenlayout& layout, const std::vector<int>& seiten,
+                     const QString& auftrag, Drucker& drucker, Dialoge& dialoge);

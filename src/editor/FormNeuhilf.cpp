@@ -1,0 +1,319 @@
+#include "editor/FormNeuhilf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include "editor/Dokumentbild.h"
+#include "editor/Dokumentdruck.h"
+#include "editor/RichTextControl.h"
+#include "editor/RtfLeser.h"
+#include "editor/Seitenlayout.h"
+#include "editor/frmPageDlg.h"
+#include "editor/frmPrintPreview.h"
+#include "formula/Codeseite.h"
+#include "media/Bilddatei.h"
+#include "media/Bilddruck.h"
+#include "ui/Dialoge.h"
+#include "ui/Drucker.h"
+
+namespace {
+const QString kTitel = QStringLiteral("Elvaris");
+const QString kFilter = QStringLiteral("Rich Text (*.rtf)|*.rtf|Text (*.txt)|*.txt");
+constexpr int kZusammenstellungSeitenbreite = 11500;
+
+// Text files: UTF-8 when they are valid UTF-8, else Windows-1252.
+QString textAusDatei(const QByteArray& daten) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(daten);
+    return utf8.hasError() ? f_ausAnsi(daten) : text;
+}
+
+bool istTextdatei(const QString& pfad) {
+    return pfad.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+}  // namespace
+
+FormNeuhilf::FormNeuhilf(Dialoge& dialoge, Drucker& drucker, QWidget* eltern)
+    : QMainWindow(eltern, Qt::Window), m_dialoge(dialoge), m_drucker(drucker) {
+    setObjectName(QStringLiteral("FormNeuhilf"));
+    setWindowTitle(QStringLiteral("Hilfe-Editor"));
+    m_text = new RichTextControl(this);
+    setCentralWidget(m_text);
+
+    m_seiteLabel = new QLabel(this);
+    m_zeileLabel = new QLabel(this);
+    m_spalteLabel = new QLabel(this);
+    for (QLabel* l : {m_seiteLabel, m_zeileLabel, m_spalteLabel}) {
+        l->setMinimumWidth(90);
+        statusBar()->addWidget(l);
+    }
+    // Page numbers need the document in pages; that is worked out once typing pauses.
+    m_statusTimer.setSingleShot(true);
+    m_statusTimer.setInterval(250);
+    connect(&m_statusTimer, &QTimer::timeout, this, &FormNeuhilf::statusZeigen);
+    connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] { m_statusTimer.start(); });
+    connect(m_text->document(), &QTextDocument::contentsChanged, this,
+            [this] { m_statusTimer.start(); });
+
+    menuesAnlegen();
+    resize(760, 620);
+    statusZeigen();
+}
+
+FormNeuhilf::~FormNeuhilf() = default;
+
+void FormNeuhilf::menuesAnlegen() {
+    const auto eintrag = [this](QMenu* m, const char* name, const QString& text, auto befehl) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, befehl);
+        return a;
+    };
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    eintrag(datei, "menuoeffnen", QStringLiteral("Ö&ffnen..."), [this] {
+        oeffnenBefehl();
+    })->setShortcut(QKeySequence::Open);
+    eintrag(datei, "menuspeichern", QStringLiteral("&Speichern"), [this] {
+        speichern();
+    })->setShortcut(QKeySequence::Save);
+    eintrag(datei, "menuspeichernunter", QStringLiteral("Speichern &unter..."),
+            [this] { speichernUnter(); });
+
+    QMenu* format = menuBar()->addMenu(QStringLiteral("F&ormat"));
+    const auto zeichen = [this](auto aendern) {
+        QTextCharFormat f;
+        aendern(f, m_text->textCursor().charFormat());
+        m_text->mergeCurrentCharFormat(f);
+    };
+    eintrag(format, "menufett", QStringLiteral("&Fett"), [zeichen] {
+        zeichen([](QTextCharFormat& f, const QTextCharFormat& jetzt) {
+            f.setFontWeight(jetzt.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+        });
+    })->setShortcut(QKeySequence::Bold);
+    eintrag(format, "menukursiv", QStringLiteral("&Kursiv"), [zeichen] {
+        zeichen([](QTextCharFormat& f, const QTextCharFormat& jetzt) {
+            f.setFontItalic(!jetzt.fontItalic());
+        });
+    })->setShortcut(QKeySequence::Italic);
+    eintrag(format, "menuunterstrichen", QStringLiteral("&Unterstrichen"), [zeichen] {
+        zeichen([](QTextCharFormat& f, const QTextCharFormat& jetzt) {
+            f.setFontUnderline(!jetzt.fontUnderline());
+        });
+    })->setShortcut(QKeySequence::Underline);
+    format->addSeparator();
+    const std::tuple<const char*, const char*, Qt::Alignment, QKeySequence> ausrichtungen[] = {
+        {"menulinks", "&Linksbündig", Qt::AlignLeft, QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"menuzentriert", "&Zentriert", Qt::AlignHCenter, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"menurechts", "&Rechtsbündig", Qt::AlignRight, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"menublocksatz", "&Blocksatz", Qt::AlignJustify, QKeySequence(Qt::CTRL | Qt::Key_J)}};
+    for (const auto& [name, text, ausrichtung, taste] : ausrichtungen) {
+        const Qt::Alignment a = ausrichtung;
+        eintrag(format, name, QString::fromUtf8(text), [this, a] {
+            m_text->setAlignment(a);
+        })->setShortcut(taste);
+    }
+
+    QMenu* drucken = menuBar()->addMenu(QStringLiteral("&Drucken"));
+    eintrag(drucken, "menuseiteeinrichten", QStringLiteral("&Seite einrichten..."),
+            [this] { seiteEinrichten(); });
+    eintrag(drucken, "menuvorschau", QStringLiteral("&Vorschau"), [this] { vorschau(); });
+    eintrag(drucken, "menudrucken", QStringLiteral("&Drucken"), [this] { this->drucken(); });
+    eintrag(drucken, "menubeenden", QStringLiteral("&Beenden"), [this] { close(); });
+}
+
+bool FormNeuhilf::f_dateioffnen(const QString& FileName, Dateiformat FileType) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QFile datei(FileName);
+    if (QFileInfo(FileName).isDir() || !datei.open(QIODevice::ReadOnly)) {
+        QApplication::restoreOverrideCursor();
+        m_dialoge.meldung(
+            QStringLiteral("Die Datei %1 kann nicht geöffnet werden.\n%2")
+                .arg(QDir::toNativeSeparators(FileName),
+                     QFileInfo::exists(FileName) ? QStringLiteral("Sie ist nicht lesbar.")
+                                                 : QStringLiteral("Sie existiert nicht.")),
+            kTitel);
+        return false;
+    }
+    const QByteArray daten = datei.readAll();
+    if (FileType == Dateiformat::Text) {
+        RtfLeser::textLesen(textAusDatei(daten), *m_text->document());
+    } else {
+        // RTF is 7-bit text; bytes above 127 are Windows-1252.
+        Seitenwerte s = m_text->seite();
+        s.uebernehmen(RtfLeser::lesen(f_ausAnsi(daten), *m_text->document()));
+        m_text->setSeite(s);
+    }
+    m_datei = FileName;
+    m_text->document()->setModified(false);
+    m_text->moveCursor(QTextCursor::Start);
+    setWindowTitle(QDir::toNativeSeparators(FileName).toUpper());
+    QApplication::restoreOverrideCursor();
+    statusZeigen();
+    return true;
+}
+
+void FormNeuhilf::f_Aufgabedrucken(const QString& s_Bild) {
+    if (bo_zusammenstellen) {
+        m_text->paste();
+    }
+    if (!s_Bild.isEmpty()) {
+        const QImage bild = Bilddatei::laden(s_Bild);
+        if (bild.isNull()) {
+            m_dialoge.meldung(QStringLiteral("Das Bild %1 kann nicht geladen werden.")
+                                  .arg(QDir::toNativeSeparators(s_Bild)),
+                              kTitel);
+        } else {
+            // At 100 %; only a picture wider than the text is shrunk to fit the paper.
+            const QSize twips =
+                f_einpassen(bild.size() * 15, QSize(kZusammenstellungBildbreite, 1 << 30));
+            QTextImageFormat f;
+            f.setName(Dokumentbild::einbetten(*m_text->document(), bild));
+            f.setWidth(twips.width() / 15.0);
+            f.setHeight(twips.height() / 15.0);
+            QTextCursor c = m_text->textCursor();
+            c.insertBlock();
+            c.insertImage(f);
+            m_text->setTextCursor(c);
+        }
+    }
+    Seitenwerte s = m_text->seite();
+    s.breite = kZusammenstellungSeitenbreite;
+    m_text->setSeite(s);
+    bo_zusammenstellen = false;
+    m_text->document()->setModified(false);
+    statusZeigen();
+}
+
+void FormNeuhilf::oeffnenBefehl() {
+    const QString start =
+        m_datei.isEmpty() ? QDir::currentPath() : QFileInfo(m_datei).absolutePath();
+    const auto pfad = m_dialoge.dateiOeffnen(QStringLiteral("Dokument öffnen"),
+                                             QStringLiteral("*.rtf"), kFilter, start);
+    if (!pfad || pfad->isEmpty()) {
+        return;
+    }
+    f_dateioffnen(*pfad, istTextdatei(*pfad) ? Dateiformat::Text : Dateiformat::Rtf);
+}
+
+bool FormNeuhilf::schreiben(const QString& pfad) {
+    const QByteArray daten =
+        istTextdatei(pfad) ? m_text->toPlainText().toUtf8() : m_text->rtf().toLatin1();
+    // Written beside the file and renamed over it: the old file stays whole until the new one
+    // is complete.
+    QSaveFile datei(pfad);
+    QString grund;
+    if (QFileInfo(pfad).isDir()) {
+        grund = QStringLiteral("Unter diesem Namen gibt es einen Ordner.");
+    } else if (!datei.open(QIODevice::WriteOnly)) {
+        grund = QFileInfo::exists(pfad) && !QFileInfo(pfad).isWritable()
+                    ? QStringLiteral("Die Datei ist schreibgeschützt.")
+                    : QStringLiteral("Die Datei kann dort nicht angelegt werden (%1).")
+                          .arg(datei.errorString());
+    } else if (datei.write(daten) != daten.size() || !datei.commit()) {
+        grund = QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (%1).")
+                    .arg(datei.errorString());
+    }
+    if (!grund.isEmpty()) {
+        m_dialoge.meldung(QStringLiteral("Das Dokument kann nicht gespeichert werden:\n%1\n%2")
+                              .arg(QDir::toNativeSeparators(pfad), grund),
+                          kTitel);
+        return false;
+    }
+    m_datei = pfad;
+    m_text->document()->setModified(false);
+    setWindowTitle(QDir::toNativeSeparators(pfad).toUpper());
+    return true;
+}
+
+bool FormNeuhilf::speichern() {
+    if (m_datei.isEmpty()) {
+        return speichernUnter();
+    }
+    return schreiben(m_datei);
+}
+
+bool FormNeuhilf::speichernUnter() {
+    const QString start =
+        m_datei.isEmpty() ? QDir::currentPath() : QFileInfo(m_datei).absolutePath();
+    const QString name =
+        m_datei.isEmpty() ? QStringLiteral("Dokument.rtf") : QFileInfo(m_datei).fileName();
+    const auto pfad =
+        m_dialoge.dateiSpeichern(QStringLiteral("Dokument speichern"), name, kFilter, start);
+    if (!pfad || pfad->isEmpty()) {
+        return false;
+    }
+    QString ziel = *pfad;
+    if (QFileInfo(ziel).suffix().isEmpty()) {
+        ziel += QStringLiteral(".rtf");
+    }
+    return schreiben(ziel);
+}
+
+void FormNeuhilf::seiteEinrichten() {
+    frmPageDlg dialog(*m_text, this);
+    dialog.exec();
+    statusZeigen();
+}
+
+void FormNeuhilf::vorschau() {
+    frmPrintPreview::ShowPreview(*m_text, windowTitle(), m_drucker, m_dialoge, this);
+}
+
+void FormNeuhilf::drucken() {
+    f_dokumentdrucken(*m_text, 100, windowTitle(), m_drucker, m_dialoge, this);
+    statusZeigen();
+}
+
+void FormNeuhilf::statusZeigen() {
+    m_statusTimer.stop();
+    const QTextCursor c = m_text->textCursor();
+    const QTextBlock block = c.block();
+    // Lines as the window shows them, wrapped lines counted.
+    int zeile = 0;
+    for (QTextBlock b = m_text->document()->begin(); b.isValid() && b != block; b = b.next()) {
+        zeile += b.layout() != nullptr ? std::max(1, b.layout()->lineCount()) : 1;
+    }
+    int spalte = c.positionInBlock() + 1;
+    if (const QTextLayout* l = block.layout()) {
+        const QTextLine linie = l->lineForTextPosition(c.positionInBlock());
+        if (linie.isValid()) {
+            zeile += linie.lineNumber();
+            spalte = c.positionInBlock() - linie.textStart() + 1;
+        }
+    }
+    const Seitenlayout& seiten = m_text->seitenlayout();
+    m_seiteLabel->setText(QStringLiteral("Seite %1 von %2")
+                              .arg(seiten.seiteVon(c.position()))
+                              .arg(seiten.seitenzahl()));
+    m_zeileLabel->setText(QStringLiteral("Zeile %1").arg(zeile + 1));
+    m_spalteLabel->setText(QStringLiteral("Spalte %1").arg(spalte));
+}
+
+void FormNeuhilf::closeEvent(QCloseEvent* e) {
+    if (m_text->document()->isModified()) {
+        const QString name =
+            m_datei.isEmpty()
+                ? QStringLiteral("Das Dokument")
+                : QStringLiteral("Das Dokument %1").arg(QDir::toNativeSeparators(m_datei));
+        if (m_dialoge.frage(name + QStringLiteral(" wurde geändert.\nÄnderungen speichern?"),
+                            kTitel) &&
+            !speichern()) {
+            e->ignore();  // not saved: the window stays with its document
+            return;
+        }
+    }
+    QMainWindow::closeEvent(e);
+    emit geschlossen();
+}

@@ -1,0 +1,48 @@
+#include "editor/Vorschauseite.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "editor/Seitenlayout.h"
+#include "editor/Vorschauplan.h"
+
+Vorschauseite::Vorschauseite(QWidget* eltern) : QWidget(eltern) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Vorschauseite::setSeite(const Seitenlayout* layout, int seite) {
+    m_layout = layout;
+    m_seite = seite;
+    update();
+}
+
+std::optional<int> Vorschauseite::malzoom() const {
+    if (m_layout == nullptr) {
+        return std::nullopt;
+    }
+    return f_malzoom(width() * 15, height() * 15, m_layout->seite().breite,
+                     m_layout->seite().hoehe);
+}
+
+void Vorschauseite::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const auto zoom = malzoom();
+    if (m_layout == nullptr || m_seite < 1 || !zoom) {
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Seitenwerte& s = m_layout->seite();
+    // The sheet at the page-painting zoom, from the top-left corner of the picture.
+    const double f = *zoom / 100.0 / 15.0;
+    m_layout->seiteMalen(p, m_seite, QRectF(0, 0, s.breite * f, s.hoehe * f));
+}
+
+void Vorschauseite::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        emit geklickt(e->position().toPoint(), (e->modifiers() & Qt::ShiftModifier) != 0);
+    }
+}

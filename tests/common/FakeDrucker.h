@@ -1,0 +1,31 @@
+#pragma once
+// A printer that prints into a PDF file and answers its dialogs from a script, recording
+// what was asked.
+
+#include <QStringList>
+#include <deque>
+
+#include "ui/Drucker.h"
+
+class FakeDrucker : public Drucker {
+public:
+    explicit FakeDrucker(const QString& pdf) {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(pdf);
+    }
+
+    QStringList gefragt;  // "einrichten", "druckdialog 3" (with the page count offered)
+    // Answers of the print dialog in order; when none is left, all pages once.
+    std::deque<std::optional<Druckauswahl>> antworten;
+
+    void einrichten(QWidget*) override { gefragt << QStringLiteral("einrichten"); }
+    std::optional<Druckauswahl> druckdialog(int seitenzahl, QWidget*) override {
+        gefragt << QStringLiteral("druckdialog %1").arg(seitenzahl);
+        if (antworten.empty()) {
+            return Druckauswahl{1, seitenzahl, 1};
+        }
+        auto a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+};
