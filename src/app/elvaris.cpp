@@ -28,6 +28,7 @@
 #include "media/Anhaenge.h"
 #include "ui/Dialoge.h"
 #include "ui/QtMedienstart.h"
+#include "ui/QtDrucker.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -127,6 +128,16 @@ elvaris::elvaris(AppState& st, Dialoge& dialoge, Zufall& zufall, Umgebung umgebu
 }
 
 elvaris::~elvaris() = default;
+
+Drucker& elvaris::drucker() {
+    if (m_umgebung.drucker != nullptr) {
+        return *m_umgebung.drucker;
+    }
+    if (m_systemdrucker == nullptr) {
+        m_systemdrucker = std::make_unique<QtDrucker>();
+    }
+    return *m_systemdrucker;
+}
 
 void elvaris::menuesAnlegen() {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -293,6 +304,7 @@ void elvaris::lernfensterLaden() {
     // Closing the learning window ends its run; "&Lernen" starts a new one.
     m_lernSub->setAttribute(Qt::WA_DeleteOnClose, true);
     m_lernSub->hide();
+    m_lernfenster->setDrucker(&drucker());
     const bool geladen = m_lernfenster->laden();
     m_lernfensterLaedt = false;
     if (!geladen) {

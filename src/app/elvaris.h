@@ -26,6 +26,7 @@
 
 struct AppState;
 class Dialoge;
+class Drucker;
 class Zufall;
 class QAction;
 class QMdiArea;
@@ -47,6 +48,7 @@ public:
         std::function<bool()> soundkarte;
         // Documents, programs, sound and video; empty: the desktop's own (QtMedienstart).
         std::shared_ptr<Medienstart> medien = nullptr;
+        Drucker* drucker = nullptr;  // null: the system's printer and print dialogs
     };
     static Umgebung echteUmgebung();
 
@@ -74,6 +76,7 @@ public:
     // "&Prüfung": shows the exam compiler, loaded anew when it was closed.
     void pruefungBefehl();
     frmselect* pruefungsauswahl() const { return m_auswahl; }
+    Drucker& drucker();
 
     // "&Einstellungen": the password, then the settings window.
     void einstellungenBefehl();
@@ -101,6 +104,7 @@ private:
     Dialoge& m_dialoge;
     Zufall& m_zufall;
     Umgebung m_umgebung;
+    std::unique_ptr<Drucker> m_systemdrucker;
     bool m_datenbankOffen = false;
 
     QMdiArea* m_mdi = nullptr;

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <functional>
 #include <optional>
 
 #include "app/AppState.h"
@@ -188,8 +189,15 @@ void Formlernen::menuesAnlegen() {
         {"menudrucken150", "Aufgabe drucken 1&50%"},
         {"menudrucken200", "Aufgabe drucken &200%"},
         {"menuaufgabeundBilddrucken", "Aufgabe und &Bild zusammenstellen"}};
-    for (const auto& [name, text] : druck) {
-        eintrag(drucken, QString::fromLatin1(name), QString::fromUtf8(text))->setEnabled(false);
+    const std::function<void()> befehle[] = {
+        [this] { druckeinstellungen(); }, [this] { aktuellesBildDrucken(); },
+        [this] { aufgabeDrucken(100); },  [this] { aufgabeDrucken(150); },
+        [this] { aufgabeDrucken(200); },  [this] { aufgabeUndBildZusammenstellen(); }};
+    for (std::size_t i = 0; i < std::size(druck); ++i) {
+        QAction* a = eintrag(drucken, QString::fromLatin1(druck[i].first),
+                             QString::fromUtf8(druck[i].second));
+        a->setEnabled(false);  // until the printer is set
+        connect(a, &QAction::triggered, this, befehle[i]);
     }
 }
 
@@ -310,8 +318,10 @@ void Formlernen::multimediaSetzen() {
             m_mm[static_cast<std::size_t>(i)]->setVisible(p.sichtbar[static_cast<std::size_t>(i)]);
         }
     }
-    // "&aktuelles Bild drucken" follows p.bildDruckenAktiv once printing exists; until then
-    // the entry stays disabled.
+    m_bildDruckenAktiv = p.bildDruckenAktiv;
+    if (QAction* a = menue(QStringLiteral("menuaktbilddrucken"))) {
+        a->setEnabled(m_drucker != nullptr && m_bildDruckenAktiv);
+    }
 }
 
 void Formlernen::bildZeigen(int nummer) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/FormNeuhilf.h"
 #include "learn/Lernregeln.h"
 #include "learn/Lernsitzung.h"
 #include "media/Multimediaplan.h"
@@ -32,6 +33,7 @@ class QFrame;
 class Werkzeugfenster;
 class QTableWidget;
 class Anhaenge;
+class Drucker;
 
 class Formlernen : public QMainWindow {
     Q_OBJECT
@@ -67,6 +69,14 @@ public:
     // A tool window hands back (f_toolergebnis).
     void toolergebnis(bool uebernehmen, const QString& formel, const QString& wert,
                       const QString& einheit);
+    // The "&Drucken" menu (Formlernen_drucken.cpp): enabled once a printer is set.
+    void setDrucker(Drucker* drucker);
+    void druckeinstellungen();
+    void aktuellesBildDrucken();
+    void aufgabeDrucken(int zoomProzent);
+    void aufgabeUndBildZusammenstellen();
+    FormNeuhilf* dokumentfenster() const { return m_dokument; }
+
     QLabel* loesung() const { return m_loesung; }
     QLabel* gesamtLabel() const { return m_gesamt; }
     QLabel* noteLabel() const { return m_note; }
@@ -178,4 +188,7 @@ private:
     QPointer<QWidget> m_werkzeug;
     Anhaenge* m_anhaenge = nullptr;
     QTableWidget* m_statistik = nullptr;
+    Drucker* m_drucker = nullptr;
+    QPointer<FormNeuhilf> m_dokument;
+    bool m_bildDruckenAktiv = false;
 };
