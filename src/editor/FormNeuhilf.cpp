@@ -8,13 +8,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include <cerrno>
+
+#include "db/Dateiersetzung.h"
+#include "db/Fehler.h"
 #include "editor/Dokumentbild.h"
 #include "editor/Dokumentdruck.h"
 #include "editor/RichTextControl.h"
@@ -210,25 +213,26 @@ void FormNeuhilf::oeffnenBefehl() {
 bool FormNeuhilf::schreiben(const QString& pfad) {
     const QByteArray daten =
         istTextdatei(pfad) ? m_text->toPlainText().toUtf8() : m_text->rtf().toLatin1();
-    // Written beside the file and renamed over it: the old file stays whole until the new one
-    // is complete.
-    QSaveFile datei(pfad);
-    QString grund;
-    if (QFileInfo(pfad).isDir()) {
-        grund = QStringLiteral("Unter diesem Namen gibt es einen Ordner.");
-    } else if (!datei.open(QIODevice::WriteOnly)) {
-        grund = QFileInfo::exists(pfad) && !QFileInfo(pfad).isWritable()
-                    ? QStringLiteral("Die Datei ist schreibgeschützt.")
-                    : QStringLiteral("Die Datei kann dort nicht angelegt werden (%1).")
-                          .arg(datei.errorString());
-    } else if (datei.write(daten) != daten.size() || !datei.commit()) {
-        grund = QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (%1).")
-                    .arg(datei.errorString());
-    }
-    if (!grund.isEmpty()) {
-        m_dialoge.meldung(QStringLiteral("Das Dokument kann nicht gespeichert werden:\n%1\n%2")
-                              .arg(QDir::toNativeSeparators(pfad), grund),
-                          kTitel);
+    try {
+        // A write-protected file stays as it is, although its folder would allow replacing it.
+        if (QFileInfo::exists(pfad) && !QFileInfo(pfad).isDir() && !QFileInfo(pfad).isWritable()) {
+            throw Fehler(QStringLiteral("Die Datei %1 ist schreibgeschützt.")
+                             .arg(QDir::toNativeSeparators(pfad)));
+        }
+        // Written beside the file and renamed over it: the old file stays whole until the new
+        // one is complete.
+        f_dateiErsetzen(pfad, [&daten, &pfad](const QString& temp) {
+            QFile datei(temp);
+            if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() ||
+                !datei.flush()) {
+                const int fehler = errno;
+                throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2.")
+                                 .arg(QDir::toNativeSeparators(pfad), f_systemfehler(fehler)));
+            }
+        });
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(
+            QStringLiteral("Das Dokument kann nicht gespeichert werden.\n") + f.text(), kTitel);
         return false;
     }
     m_datei = pfad;

@@ -140,8 +140,8 @@ TEST_F(FormNeuhilfTest, SpeichernScheitertOhneVerlust) {
         EXPECT_FALSE(fenster->speichernUnter());
         const QStringList m = dialoge.meldungen();
         ASSERT_EQ(m.size(), 1) << ziel.toStdString();
-        EXPECT_TRUE(m[0].startsWith("Das Dokument kann nicht gespeichert werden:\n" +
-                                    QDir::toNativeSeparators(ziel) + "\n"))
+        EXPECT_TRUE(m[0].startsWith("Das Dokument kann nicht gespeichert werden.\nDie Datei " +
+                                    QDir::toNativeSeparators(ziel) + " kann nicht "))
             << m[0].toStdString();
         EXPECT_TRUE(fenster->isVisible());
         EXPECT_EQ(text()->toPlainText(), geaendert);
