@@ -667,8 +667,21 @@ void RtfLeser::textLesen(const QString& text, QTextDocument& dokument, int zoomP
     QFont f = dokument.defaultFont();
     f.setPointSizeF(kStandardGroesse / 2.0 * std::clamp(zoomProzent, 10, 1000) / 100.0);
     dokument.setDefaultFont(f);
-    umbruchSetzen(dokument, laengsterLauf(text));
-    dokument.setPlainText(text);
+    // Line ends of any system; control characters carry nothing to see, as in RTF.
+    QString sauber;
+    sauber.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == '\r') {
+            if (i + 1 >= text.size() || text[i + 1] != QLatin1Char('\n')) {
+                sauber += QLatin1Char('\n');
+            }
+        } else if ((c >= 0x20 && c < 0xFFFE) || c == '\t' || c == '\n') {
+            sauber += QChar(c);
+        }
+    }
+    umbruchSetzen(dokument, laengsterLauf(sauber));
+    dokument.setPlainText(sauber);
 }
 
 Seitenwerte RtfLeser::lesen(const QString& text, QTextDocument& dokument, int zoomProzent) {

@@ -153,6 +153,8 @@ TEST(RtfLeser, KaputteEingabenBehaltenIhrenText) {
         {"{\\rtf1 \\trowd\\cellx-5\\cellx-10\\intbl a\\cell b\\cell c\\cell\\row\\pard ende}",
          "\na\nbc\nende"},  // a third cell in a row of two joins the last
         {"Kein {RTF} \\b hier", "Kein {RTF} \\b hier"},  // plain text stays plain
+        {QString("Zeile\r\nzwei\rdrei") + QChar(0) + QChar(7) + "\tvier",
+         "Zeile\nzwei\ndrei\tvier"},
     };
     for (const Fall& f : faelle) {
         QTextDocument d;
