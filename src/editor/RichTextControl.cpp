@@ -18,8 +18,9 @@ const QStringList kRtfTypen = {QStringLiteral("text/rtf"), QStringLiteral("appli
 
 RichTextControl::RichTextControl(QWidget* eltern) : QTextEdit(eltern) {
     setObjectName(QStringLiteral("RichTextControl1"));
-    setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setSeite(m_seite);
+    // Lines break at the window's width, as in any editor: a fixed width lays a long word out
+    // in time that grows with its square.
+    setLineWrapMode(QTextEdit::WidgetWidth);
     connect(document(), &QTextDocument::contentsChanged, this, [this] { m_layout.reset(); });
 }
 
@@ -28,7 +29,6 @@ RichTextControl::~RichTextControl() = default;
 void RichTextControl::setSeite(const Seitenwerte& s) {
     m_seite = s;
     m_layout.reset();
-    setLineWrapColumnOrWidth(std::max(1, m_seite.textBreite() / 15));
 }
 
 void RichTextControl::setStilvorlage(Stilvorlage s, const QString& datei) {

@@ -1,8 +1,8 @@
 #pragma once
 // The rich-text control of the document editor: a text edit that carries the document's page
-// values, its print zoom and the stylesheet settings of the page setup, lays its text out at
-// the width of the page's text area (what the screen shows breaks like the paper), and moves
-// rich text through the clipboard as RTF, pictures included.
+// values, its print zoom and the stylesheet settings of the page setup, lays the document out
+// in pages for printing and preview, and moves rich text through the clipboard as RTF,
+// pictures included.
 
 #include <QTextEdit>
 #include <memory>

@@ -648,12 +648,18 @@ int laengsterLauf(const QString& text) {
 
 // Qt lays out a very long word in time that grows with its square; such a text wraps
 // anywhere instead.
-void umbruchSetzen(QTextDocument& dok, int laengsterLauf) {
+void umbruchSetzen(QTextDocument& dok, QTextOption::WrapMode modus) {
     QTextOption o = dok.defaultTextOption();
-    o.setWrapMode(laengsterLauf > RtfLeser::kLangerLauf
-                      ? QTextOption::WrapAnywhere
-                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    dok.setDefaultTextOption(o);
+    if (o.wrapMode() != modus) {
+        o.setWrapMode(modus);
+        dok.setDefaultTextOption(o);
+    }
+}
+
+void umbruchSetzen(QTextDocument& dok, int laengsterLauf) {
+    umbruchSetzen(dok, laengsterLauf > RtfLeser::kLangerLauf
+                           ? QTextOption::WrapAnywhere
+                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 }  // namespace
@@ -697,6 +703,9 @@ Seitenwerte RtfLeser::lesen(const QString& text, QTextDocument& dokument, int zo
     // Reading a text is no step the user could undo.
     const bool rueckgaengig = dokument.isUndoRedoEnabled();
     dokument.setUndoRedoEnabled(false);
+    // A document that a window already shows is laid out as it is filled; until the longest
+    // word is known, that layout breaks anywhere.
+    umbruchSetzen(dokument, QTextOption::WrapAnywhere);
     Leser leser(text, dokument, zoom);
     leser.lesen();
     dokument.setUndoRedoEnabled(rueckgaengig);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include "common/FakeDialoge.h"
 #include "common/FakeDrucker.h"
@@ -106,6 +107,18 @@ TEST_F(FormNeuhilfTest, OhneGespeicherteRaenderBleibenDieAktuellen) {
     ASSERT_TRUE(fenster->f_dateioffnen(ohne, FormNeuhilf::Dateiformat::Rtf));
     eigene.links = 2000;
     EXPECT_EQ(text()->seite(), eigene);
+}
+
+// A document with a word of 200 000 letters opens and breaks anywhere (laid out by word it
+// froze the window).
+TEST_F(FormNeuhilfTest, LangesWortOeffnet) {
+    const QString pfad = dir.filePath("lang.rtf");
+    schreiben(pfad, "{\\rtf1\\paperw12240 " + QByteArray(200000, 'x') + "}");
+    ASSERT_TRUE(fenster->f_dateioffnen(pfad, FormNeuhilf::Dateiformat::Rtf));
+    QApplication::processEvents();
+    EXPECT_EQ(text()->document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_GT(text()->document()->begin().layout()->lineCount(), 100);
+    EXPECT_GT(text()->seitenzahl(), 1);
 }
 
 TEST_F(FormNeuhilfTest, UnlesbareDateiMeldetUndBehaeltDasDokument) {

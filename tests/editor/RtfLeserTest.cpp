@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QTextTable>
@@ -206,6 +208,18 @@ TEST(RtfLeser, LangesWortBrichtUeberall) {
     EXPECT_EQ(normal.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     RtfLeser::lesen("Kurzer Text", normal);
     EXPECT_EQ(normal.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// The same in a text box as the question box shows it: the box keeps the document's wrapping.
+TEST(RtfLeser, LangesWortImTextfeld) {
+    QTextEdit feld;
+    feld.setReadOnly(true);
+    feld.resize(390, 300);
+    RtfLeser::lesen("{\\rtf1 " + QString(200000, QLatin1Char('x')) + "}", *feld.document());
+    feld.show();
+    QApplication::processEvents();
+    EXPECT_EQ(feld.document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_GT(feld.document()->begin().layout()->lineCount(), 100);
 }
 
 TEST(RtfLeser, WordBilderUndSkalierung) {

@@ -143,8 +143,6 @@ TEST_F(frmPageDlgTest, OkSchreibtZurueckAbbrechenNicht) {
     EXPECT_EQ(tx.seite(), (Seitenwerte{11907, 16834, 1701, 1134, 1134, 850}));
     EXPECT_EQ(tx.stilvorlage(), RichTextControl::Stilvorlage::NichtUeberschreiben);
     EXPECT_EQ(tx.stilvorlageDatei(), QStringLiteral("stil.css"));
-    // The editor now breaks its lines at the new text width.
-    EXPECT_EQ(tx.lineWrapColumnOrWidth(), (11907 - 1701 - 1134) / 15);
 }
 
 // Through the editor's menu, modally: the values typed reach the document.
