@@ -262,6 +262,11 @@ void Formlernen::aktivieren() {
 }
 
 void Formlernen::closeEvent(QCloseEvent* e) {
+    // A composition still open asks about its changes before it goes with this window.
+    if (m_dokument != nullptr && !m_dokument->close()) {
+        e->ignore();
+        return;
+    }
     merkerSpeichern();
     log(QStringLiteral("Logout Lernen") + m_gesamt->text() + QStringLiteral(" , ") +
         m_note->text());

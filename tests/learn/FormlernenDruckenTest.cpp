@@ -161,6 +161,26 @@ TEST_F(FormlernenDruckenTest, AufgabeUndBildZusammenstellen) {
     EXPECT_EQ(lernen->dokumentfenster(), nullptr);
 }
 
+TEST_F(FormlernenDruckenTest, GeaenderteZusammenstellungFragtBeimSchliessen) {
+    geheZu("BE-02");
+    menue("menuaufgabeundBilddrucken")->trigger();
+    FormNeuhilf* dok = lernen->dokumentfenster();
+    ASSERT_NE(dok, nullptr);
+    QTest::keyClicks(dok->text(), QStringLiteral(" Name:"));
+    // Kept open ("Ja", and the save dialog cancelled): the learning window stays too.
+    dialoge.antwortenFrage = {true};
+    dialoge.antwortenDatei = {std::nullopt};
+    lernen->close();
+    EXPECT_TRUE(lernen->isVisible());
+    EXPECT_TRUE(dok->isVisible());
+    // "Nein": both close.
+    dialoge.antwortenFrage = {false};
+    lernen->close();
+    EXPECT_FALSE(lernen->isVisible());
+    EXPECT_EQ(dialoge.gezeigt.front().text,
+              QStringLiteral("Das Dokument wurde geändert.\nÄnderungen speichern?"));
+}
+
 TEST_F(FormlernenDruckenTest, BildNurAufDerCd) {
     QDir(arbeit.path()).mkdir("leer");
     st.grunddaten.s_pfadbilder = arbeit.filePath("leer") + '/';
