@@ -26,8 +26,8 @@
 #include "editor/frmPageDlg.h"
 #include "editor/frmPrintPreview.h"
 #include "formula/Codeseite.h"
-#include "media/Bilddatei.h"
 #include "media/Bilddruck.h"
+#include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
 #include "ui/Drucker.h"
 
@@ -172,7 +172,7 @@ void FormNeuhilf::f_Aufgabedrucken(const QString& s_Bild) {
         m_text->paste();
     }
     if (!s_Bild.isEmpty()) {
-        const QImage bild = Bilddatei::laden(s_Bild);
+        const QImage bild = f_bildLaden(s_Bild).toImage();
         if (bild.isNull()) {
             m_dialoge.meldung(QStringLiteral("Das Bild %1 kann nicht geladen werden.")
                                   .arg(QDir::toNativeSeparators(s_Bild)),
