@@ -27,8 +27,8 @@
 #include "learn/Formlernen.h"
 #include "media/Anhaenge.h"
 #include "ui/Dialoge.h"
-#include "ui/QtMedienstart.h"
 #include "ui/QtDrucker.h"
+#include "ui/QtMedienstart.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -103,7 +103,7 @@ elvaris::elvaris(AppState& st, Dialoge& dialoge, Zufall& zufall, Umgebung umgebu
     if (!m_umgebung.medien) {
         m_umgebung.medien = std::make_shared<QtMedienstart>(m_dialoge);
     }
-    m_anhaenge = new Anhaenge(m_st, m_dialoge, *m_umgebung.medien, this);
+    m_anhaenge = new Anhaenge(m_st, m_dialoge, *m_umgebung.medien, drucker(), this);
     m_mdi = new Hintergrundflaeche(this);
     setCentralWidget(m_mdi);
     // The learning window is activated when it becomes the active child, not each time the

@@ -150,7 +150,8 @@ bool FormNeuhilf::f_dateioffnen(const QString& FileName, Dateiformat FileType) {
         return false;
     }
     const QByteArray daten = datei.readAll();
-    if (FileType == Dateiformat::Text) {
+    // A file given as RTF that holds plain text is shown as text.
+    if (FileType == Dateiformat::Text || !RtfLeser::istRtf(QString::fromLatin1(daten.left(4096)))) {
         RtfLeser::textLesen(textAusDatei(daten), *m_text->document());
     } else {
         // RTF is 7-bit text; bytes above 127 are Windows-1252.

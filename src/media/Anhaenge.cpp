@@ -5,9 +5,9 @@
 
 #include "app/AppState.h"
 #include "db/Fehler.h"
+#include "editor/FormNeuhilf.h"
 #include "media/FormVideo.h"
 #include "media/Formnotiz.h"
-#include "media/Loesungsfenster.h"
 #include "tasks/Aufgabenzeile.h"
 #include "ui/Dialoge.h"
 #include "ui/Medienstart.h"
@@ -16,11 +16,13 @@ namespace {
 const QString kTitel = QStringLiteral("Elvaris");
 }  // namespace
 
-Anhaenge::Anhaenge(AppState& st, Dialoge& dialoge, Medienstart& medien, QWidget* hauptfenster)
+Anhaenge::Anhaenge(AppState& st, Dialoge& dialoge, Medienstart& medien, Drucker& drucker,
+                   QWidget* hauptfenster)
     : QObject(hauptfenster),
       m_st(st),
       m_dialoge(dialoge),
       m_medien(medien),
+      m_drucker(drucker),
       m_haupt(hauptfenster) {}
 
 Anhaenge::~Anhaenge() {
@@ -37,7 +39,7 @@ Formnotiz* Anhaenge::notiz() const {
     return m_notiz.data();
 }
 
-Loesungsfenster* Anhaenge::loesung() const {
+FormNeuhilf* Anhaenge::loesung() const {
     return m_loesung.data();
 }
 
@@ -144,12 +146,13 @@ void Anhaenge::notizZeigen(const Anhangaktion& a, const Aufgabenfenster& fenster
 }
 
 void Anhaenge::loesungZeigen(const Anhangaktion& a) {
+    // The solution opens in the document editor, modally: it can be read, printed and edited.
     delete m_loesung.data();
-    m_loesung = new Loesungsfenster(m_haupt);
-    QString fehler;
-    if (!m_loesung->laden(a.pfad, fehler)) {
-        delete m_loesung.data();
-        m_dialoge.meldung(fehler, kTitel);
+    m_loesung = new FormNeuhilf(m_dialoge, m_drucker, m_haupt);
+    m_loesung->setAttribute(Qt::WA_DeleteOnClose);
+    m_loesung->setWindowModality(Qt::ApplicationModal);
+    if (!m_loesung->f_dateioffnen(a.pfad, FormNeuhilf::Dateiformat::Rtf)) {
+        delete m_loesung.data();  // its message was shown
         return;
     }
     m_loesung->show();

@@ -19,7 +19,8 @@ class Dialoge;
 class Medienstart;
 class FormVideo;
 class Formnotiz;
-class Loesungsfenster;
+class Drucker;
+class FormNeuhilf;
 class QWidget;
 
 // What the attachment actions need of the task window whose button was pressed.
@@ -35,7 +36,8 @@ class Anhaenge : public QObject {
     Q_OBJECT
 
 public:
-    Anhaenge(AppState& st, Dialoge& dialoge, Medienstart& medien, QWidget* hauptfenster);
+    Anhaenge(AppState& st, Dialoge& dialoge, Medienstart& medien, Drucker& drucker,
+             QWidget* hauptfenster);
     ~Anhaenge() override;
 
     // A click on button `k` of a task window that shows task `z`. The picture buttons are the
@@ -49,7 +51,7 @@ public:
     // The open video, note and solution windows, or nullptr.
     FormVideo* video() const;
     Formnotiz* notiz() const;
-    Loesungsfenster* loesung() const;
+    FormNeuhilf* loesung() const;
 
 signals:
     // The user chose the CAD program; its path is stored in the task.
@@ -67,8 +69,9 @@ private:
     AppState& m_st;
     Dialoge& m_dialoge;
     Medienstart& m_medien;
+    Drucker& m_drucker;
     QPointer<QWidget> m_haupt;
     QPointer<FormVideo> m_video;
     QPointer<Formnotiz> m_notiz;
-    QPointer<Loesungsfenster> m_loesung;
+    QPointer<FormNeuhilf> m_loesung;
 };

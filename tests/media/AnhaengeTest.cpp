@@ -15,11 +15,12 @@
 #include "common/Fixture.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
+#include "editor/FormNeuhilf.h"
+#include "editor/RichTextControl.h"
 #include "learn/Formlernen.h"
 #include "media/Anhaenge.h"
 #include "media/FormVideo.h"
 #include "media/Formnotiz.h"
-#include "media/Loesungsfenster.h"
 #include "ui/Zufall.h"
 
 namespace {
@@ -180,15 +181,16 @@ TEST_F(AnhaengeTest, TipNachDerAuswertung) {
     QTest::mouseClick(lernen->auswertungsknopf(), Qt::LeftButton);
     ASSERT_TRUE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
     klick(Medienknopf::Tip);
-    Loesungsfenster* loesung = haupt->anhaenge().loesung();
+    // The solution opens in the document editor, modally, with the file path as caption.
+    FormNeuhilf* loesung = haupt->anhaenge().loesung();
     ASSERT_NE(loesung, nullptr);
     EXPECT_TRUE(loesung->isVisible());
     EXPECT_EQ(loesung->windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(loesung->windowTitle(), "Lösung – loesung_gs14.rtf");
+    EXPECT_TRUE(loesung->windowTitle().endsWith(QStringLiteral("/BILDER/LOESUNG_GS14.RTF")))
+        << loesung->windowTitle().toStdString();
     const QString text = loesung->text()->toPlainText();
     EXPECT_TRUE(text.startsWith("Lösungsweg: unbelasteter Spannungsteiler")) << text.toStdString();
     EXPECT_TRUE(text.contains("U2 = 15 V · 4,7 kΩ / 14,7 kΩ = 4,80 V")) << text.toStdString();
-    EXPECT_TRUE(loesung->text()->isReadOnly());
     EXPECT_EQ(st.b_aufrufer, 1);
     loesung->close();
 }
