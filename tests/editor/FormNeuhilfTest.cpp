@@ -121,6 +121,20 @@ TEST_F(FormNeuhilfTest, LangesWortOeffnet) {
     EXPECT_GT(text()->seitenzahl(), 1);
 }
 
+// A solution file that holds plain text (UTF-8 or Windows) is shown as that text.
+TEST_F(FormNeuhilfTest, TextdateiAlsLoesung) {
+    const QString utf8 = dir.filePath("utf8.rtf");
+    schreiben(utf8, QString::fromUtf8("Lösung: {U} = 12 V\n").toUtf8());
+    ASSERT_TRUE(fenster->f_dateioffnen(utf8, FormNeuhilf::Dateiformat::Rtf));
+    EXPECT_EQ(text()->toPlainText(), QString::fromUtf8("Lösung: {U} = 12 V\n"));
+    const QString ansi = dir.filePath("ansi.txt");
+    schreiben(ansi,
+              "Gr\xf6\xdf"
+              "e");
+    ASSERT_TRUE(fenster->f_dateioffnen(ansi, FormNeuhilf::Dateiformat::Text));
+    EXPECT_EQ(text()->toPlainText(), QString::fromUtf8("Größe"));
+}
+
 TEST_F(FormNeuhilfTest, UnlesbareDateiMeldetUndBehaeltDasDokument) {
     ASSERT_TRUE(fenster->f_dateioffnen(loesung, FormNeuhilf::Dateiformat::Rtf));
     const QString vorher = text()->toPlainText();
