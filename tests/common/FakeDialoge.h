@@ -52,9 +52,7 @@ public:
             ADD_FAILURE() << "unerwartete Eingabe: " << text.toStdString();
             return std::nullopt;
         }
-        auto a = antwortenEingabe.front();
-        antwortenEingabe.pop_front();
-        return a;
+        return nimm(antwortenEingabe);
     }
     std::optional<QString> dateiOeffnen(const QString& titel, const QString& dateiname,
                                         const QString& filter, const QString&) override {
@@ -74,13 +72,19 @@ public:
     }
 
 private:
+    // GCC's -O3 takes a copied std::optional<QString> for maybe uninitialised; moving the
+    // front out keeps the release build of the tests free of that false warning.
+    template <typename Schlange>
+    static std::optional<QString> nimm(Schlange& s) {
+        std::optional<QString> a(std::move(s.front()));
+        s.pop_front();
+        return a;
+    }
     std::optional<QString> naechsteDatei() {
         if (antwortenDatei.empty()) {
             ADD_FAILURE() << "unerwarteter Dateidialog: " << gezeigt.back().titel.toStdString();
             return std::nullopt;
         }
-        auto a = antwortenDatei.front();
-        antwortenDatei.pop_front();
-        return a;
+        return nimm(antwortenDatei);
     }
 };
