@@ -224,10 +224,12 @@ Ergebnis uebersetzeTokens(const QString& jet, const std::vector<Token>& tokens) 
 // An UPDATE of every row to constant values ("UPDATE 01 SET mark = 0, Antwortmerker='1'")
 // touches only the rows that differ. SQLite rewrites a whole row, question text included, for
 // every row it updates, so at the start of every learning run the unchanged rows would be
-// written again for nothing. The result in the table is the same.
+// written again for nothing. The rows are found by their ids in a subquery: that one may read
+// an index holding the assigned fields ("merker"), where the UPDATE itself would read every
+// row with its question text. The result in the table is the same.
 QString nurGeaenderteZeilen(const QString& sql) {
     static const QRegularExpression kGanz(
-        QStringLiteral("^(\\s*UPDATE\\s+\"(?:[^\"]|\"\")+\"\\s+SET\\s+)(.*)$"),
+        QStringLiteral("^(\\s*UPDATE\\s+(\"(?:[^\"]|\"\")+\")\\s+SET\\s+)(.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression kZuweisung(
         QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*|\"(?:[^\"]|\"\")+\")\\s*=\\s*"
@@ -240,7 +242,7 @@ QString nurGeaenderteZeilen(const QString& sql) {
     QStringList stuecke;
     QString stueck;
     bool imText = false;
-    for (const QChar c : m.captured(2)) {
+    for (const QChar c : m.captured(3)) {
         if (c == QLatin1Char('\'')) {
             imText = !imText;
         }
@@ -260,7 +262,8 @@ QString nurGeaenderteZeilen(const QString& sql) {
         }
         anders << zm.captured(1) + QStringLiteral(" IS NOT ") + zm.captured(2);
     }
-    return sql + QStringLiteral(" WHERE ") + anders.join(QStringLiteral(" OR "));
+    return sql + QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + m.captured(2) +
+           QStringLiteral(" WHERE ") + anders.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 QString ersteWoerter(const std::vector<Token>& tokens, int anzahl) {

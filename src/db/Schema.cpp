@@ -127,6 +127,10 @@ void aufgabendatenbankAnlegen(Database& db) {
     db.ausfuehrenNativ(QStringLiteral(
         "CREATE INDEX \"auswahl\" ON \"01\" (Gebiet1, Gebiet2, Gebiet3, Grundtyp, Stufe, "
         "Schwierigkeit, nutzung, unrichtig, webtask)"));
+    // Every learning run resets the answer markers; the rows still to reset are found here.
+    db.ausfuehrenNativ(QStringLiteral(
+        "CREATE INDEX \"merker\" ON \"01\" (mark, mark1, mark2, mark3, mark4, mark5, "
+        "Antwortmerker)"));
     leereZeilen(db, kGrunddaten, kGrunddatenZeilen);
     leereZeilen(db, kZugang, kZugangZeilen);
     t.bestaetigen();

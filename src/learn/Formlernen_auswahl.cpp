@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <array>
 
 #include "app/AppState.h"
 #include "db/Fehler.h"
@@ -147,12 +148,15 @@ void Formlernen::selektorAnlegen() {
 void Formlernen::listenZeigen() {
     m_baum->clear();
     const Themenbaum& t = m_st.themen.baum;
+    // A tree has up to 1111 nodes but only three kinds of box.
+    const std::array<QIcon, 3> bilder = {knotenbild(0), knotenbild(1), knotenbild(2)};
     auto einfuegen = [&](auto&& selbst, int index, QTreeWidgetItem* eltern) -> void {
         const Themenknoten& k = t.an(index);
         auto* item = eltern != nullptr ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(m_baum);
         item->setText(0, k.text);
         item->setData(0, kSchluessel, k.schluessel);
-        item->setIcon(0, knotenbild(k.bild));
+        item->setIcon(0, k.bild >= 0 && k.bild <= 2 ? bilder[static_cast<size_t>(k.bild)]
+                                                    : knotenbild(k.bild));
         for (int kind : k.kinder) {
             selbst(selbst, kind, item);
         }

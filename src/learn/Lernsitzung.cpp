@@ -18,9 +18,8 @@ void Lernsitzung::f_start(const QString& pfad) {
     // The new connection and recordset replace the old ones only when all of it worked.
     auto db = Database::oeffnen(pfad);
     auto rs = db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
-    db->ausfuehren(QStringLiteral(
-        "UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0"));
-    db->ausfuehren(QStringLiteral("UPDATE 01 SET Antwortmerker='1'"));
+    db->ausfuehren(kMerkerLoeschen);
+    db->ausfuehren(kAntwortmerkerSetzen);
     auto zaehlen = db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
     zaehlen->moveLast();
     const int anzahl = zaehlen->recordCount();

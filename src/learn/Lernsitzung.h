@@ -14,6 +14,11 @@ class Zufall;
 class Database;
 class Recordset;
 
+// What the start of every learning run resets in the task table.
+inline const QString kMerkerLoeschen = QStringLiteral(
+    "UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0");
+inline const QString kAntwortmerkerSetzen = QStringLiteral("UPDATE 01 SET Antwortmerker='1'");
+
 class Lernsitzung {
 public:
     Lernsitzung(AppState& st, Zufall& zufall);

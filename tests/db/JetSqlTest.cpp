@@ -30,15 +30,16 @@ TEST(JetSql, UebersetztDieFormenDesProgramms) {
         // Updates of every row to constants touch only the rows that differ.
         {"UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0",
          "UPDATE \"01\" SET mark = 0,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0 WHERE "
-         "mark IS NOT 0 OR mark1 IS NOT 0 OR mark2 IS NOT 0 OR mark3 IS NOT 0 OR mark4 IS NOT 0 OR "
-         "mark5 IS NOT 0",
+         "rowid IN (SELECT rowid FROM \"01\" WHERE mark IS NOT 0 OR mark1 IS NOT 0 OR mark2 IS "
+         "NOT 0 OR mark3 IS NOT 0 OR mark4 IS NOT 0 OR mark5 IS NOT 0)",
          Anweisung::Art::Aenderung},
         {"UPDATE 01 SET Antwortmerker='1'",
-         "UPDATE \"01\" SET Antwortmerker='1' WHERE Antwortmerker IS NOT '1'",
+         "UPDATE \"01\" SET Antwortmerker='1' WHERE rowid IN (SELECT rowid FROM \"01\" WHERE "
+         "Antwortmerker IS NOT '1')",
          Anweisung::Art::Aenderung},
         {"UPDATE 01 SET Notiz='a, b' , nutzung = 2",
-         "UPDATE \"01\" SET Notiz='a, b' , nutzung = 2 WHERE Notiz IS NOT 'a, b' OR nutzung IS NOT "
-         "2",
+         "UPDATE \"01\" SET Notiz='a, b' , nutzung = 2 WHERE rowid IN (SELECT rowid FROM \"01\" "
+         "WHERE Notiz IS NOT 'a, b' OR nutzung IS NOT 2)",
          Anweisung::Art::Aenderung},
         {"UPDATE 01 SET mark = 1 WHERE Grundtyp = 0",
          "UPDATE \"01\" SET mark = 1 WHERE Grundtyp = 0", Anweisung::Art::Aenderung},

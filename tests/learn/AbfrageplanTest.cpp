@@ -9,6 +9,7 @@
 #include "db/JetSql.h"
 #include "db/Themenbaum.h"
 #include "learn/Auswahl.h"
+#include "learn/Lernsitzung.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ TEST(Abfrageplan, StichworteUndAuswahlLesenIndizes) {
         f_auswahlsql(baum, Auswahlfilter{}, Auswahlmodus{}),
         f_auswahlsql(baum, nurMc, Auswahlmodus{}),
         f_auswahlsql(alles, Auswahlfilter{}, stichwort),
+        kMerkerLoeschen,
+        kAntwortmerkerSetzen,
     };
     for (const QString& jet : abfragen) {
         const JetSql::Anweisung a = JetSql::uebersetzen(jet);
@@ -68,7 +71,7 @@ TEST(Abfrageplan, StichworteUndAuswahlLesenIndizes) {
         ASSERT_FALSE(p.isEmpty()) << jet.toStdString();
         for (const QString& schritt : p) {
             if (schritt.startsWith("SCAN") || schritt.startsWith("SEARCH")) {
-                EXPECT_TRUE(schritt.contains("INDEX"))
+                EXPECT_TRUE(schritt.contains("INDEX") || schritt.contains("INTEGER PRIMARY KEY"))
                     << schritt.toStdString() << "\n  in " << jet.toStdString();
             }
         }
