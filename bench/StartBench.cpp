@@ -1,7 +1,8 @@
 // The whole program as a learner starts it: from the start of the process until the learning
 // window shows its first task and the picture of the window is taken (offscreen), on a
 // generated task database, against a start on an empty working folder without a database.
-// Peak memory is the process's largest resident size.
+// Peak memory is the process's largest resident size (the benchmark itself stays small, since
+// the started program's peak counts the resident size of the process that forked it).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -67,7 +68,15 @@ struct Umgebung {
 Umgebung vorbereiten(int anzahl, int textgroesse) {
     Umgebung u;
     u.datenbank = u.arbeit.filePath(QStringLiteral("gross.ssw"));
-    f_datenbankBauen(grosseQuelle(anzahl, textgroesse), u.datenbank);
+    // Built in a process of its own: Linux hands the resident size of the forking process on
+    // to the started program's peak, and the source of 100 000 tasks would stay resident here.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        f_datenbankBauen(grosseQuelle(anzahl, textgroesse), u.datenbank);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
     // BMP: the picture is written without compression, so the start is measured, not PNG.
     u.bild = u.arbeit.filePath(QStringLiteral("bild.bmp"));
     return u;
