@@ -346,6 +346,7 @@ void elvaris::pruefungBefehl() {
     }
     if (m_auswahl == nullptr) {
         m_auswahl = new frmselect(m_st, m_dialoge, m_zufall, m_mdi);
+        m_auswahl->anhaengeSetzen(*m_anhaenge);
         m_auswahlSub = m_mdi->addSubWindow(m_auswahl);
         m_auswahlSub->setAttribute(Qt::WA_DeleteOnClose, false);
         m_auswahlSub->hide();

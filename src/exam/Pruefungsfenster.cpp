@@ -26,6 +26,7 @@
 #include "exam/Urkundendruck.h"
 #include "formula/Formrechner.h"
 #include "media/MediaPfad.h"
+#include "media/Multimedialeiste.h"
 #include "tasks/Antworteingabe.h"
 #include "tasks/Aufgabenansicht.h"
 #include "tasks/Aufgabenbild.h"
@@ -49,20 +50,9 @@ Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialo
     spalte->setContentsMargins(4, 4, 4, 4);
     spalte->setSpacing(4);
 
-    auto* bilder = new QHBoxLayout();
-    for (int k = 0; k < 3; ++k) {
-        auto* b = new QPushButton(QStringLiteral("Bild %1").arg(k + 1), mitte);
-        b->setObjectName(QStringLiteral("Commandmultimedia%1").arg(k));
-        connect(b, &QPushButton::clicked, this, [this, k] {
-            if (m_lauf.hatAufgabe()) {
-                versuchen([&] { m_bild->zeigen(m_lauf.aktuell(), k + 1, bildordner()); });
-            }
-        });
-        bilder->addWidget(b);
-        m_bildknopf[static_cast<std::size_t>(k)] = b;
-    }
-    bilder->addStretch(1);
-    spalte->addLayout(bilder);
+    m_leiste = new Multimedialeiste(fenster, m_st.grunddaten.b_datenbanktyp, mitte);
+    connect(m_leiste, &Multimedialeiste::geklickt, this, &Pruefungsfenster::medienKlick);
+    spalte->addWidget(m_leiste);
 
     m_ansicht = new Aufgabenansicht();
     auto* rollen = new QScrollArea(mitte);
@@ -216,6 +206,7 @@ void Pruefungsfenster::anzeigen() {
         m_wertung[5]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
         m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
         m_bild->zeigen(z, 1, bildordner());
+        multimediaSetzen(z);
         m_frame2->raise();
         m_frame3->raise();
     });
@@ -284,6 +275,7 @@ bool Pruefungsfenster::auswerten() {
     }
     m_dialoge.meldung(mitUmbruechen(f_ergebnismeldung(e)), kTitel);
     m_frame3->show();
+    m_leiste->anwenden(f_leisteNachAuswertung(m_lauf.fenster()));
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the two exam windows (formprufung, Formtrouble) share: the task view with answer entry,
 // the navigation bar, "Auswertung"/"Ergebnis drucken", the evaluation frame that can be dragged
-// by its corner, the points column (Ctrl+A), the picture, zoom, the formula calculator, the
-// final evaluation with its message and the certificate. Pruefungslauf decides; this window
-// shows and forwards.
+// by its corner, the points column (Ctrl+A), the picture, the multimedia bar, zoom, the formula
+// calculator, the final evaluation with its message and the certificate. Pruefungslauf decides;
+// this window shows and forwards.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "exam/Pruefungslauf.h"
+#include "media/Multimediaplan.h"
 #include "tasks/Anzeigeplan.h"
 
 struct AppState;
@@ -21,6 +22,8 @@ class Zufall;
 class Aufgabenansicht;
 class Aufgabenbild;
 class Antworteingabe;
+class Anhaenge;
+class Multimedialeiste;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -57,11 +60,17 @@ public:
     // f_urkunde on the program's current printer.
     void urkundeDrucken();
 
+    // The attachments of the shown task go through the program's one Anhaenge.
+    void anhaengeSetzen(Anhaenge& anhaenge);
+    // Commandmultimedia_Click: a picture is shown here, any other attachment by Anhaenge.
+    void medienKlick(Medienknopf k);
+
     Pruefungslauf& lauf() { return m_lauf; }
     Aufgabenansicht* ansicht() const { return m_ansicht; }
     QPushButton* navigationsknopf(int k) const { return m_nav[static_cast<std::size_t>(k)]; }
     QPushButton* losungsknopf() const { return m_losung; }
-    QPushButton* bildknopf(int k) const { return m_bildknopf[static_cast<std::size_t>(k)]; }
+    // nullptr for "Formeln", which the exam windows do not have.
+    QPushButton* mmKnopf(Medienknopf k) const;
     QGroupBox* auswertungsrahmen() const { return m_frame3; }
     QLabel* auswertung() const { return m_auswertung; }
     QGroupBox* punkte() const { return m_frame2; }
@@ -77,8 +86,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-    // Shows the current task: plan, question, answers, points column, picture 1.
+    // Shows the current task: plan, question, answers, points column, picture 1, multimedia bar.
     void anzeigen();
+    // f_multimedia: the bar follows the shown task; its key hides buttons while the exam runs.
+    void multimediaSetzen(const Aufgabenzeile& z);
     Antwortboxen boxen() const;
     // The folders searched for the task pictures, in order.
     QStringList bildordner() const;
@@ -113,7 +124,8 @@ protected:
     Antworteingabe* m_eingabe = nullptr;
     QHBoxLayout* m_navLeiste = nullptr;
     std::array<QPushButton*, 5> m_nav{};  // index 2 stays empty
-    std::array<QPushButton*, 3> m_bildknopf{};
+    Multimedialeiste* m_leiste = nullptr;
+    QPointer<Anhaenge> m_anhaenge;
     QPushButton* m_losung = nullptr;
     QGroupBox* m_frame3 = nullptr;
     QLabel* m_auswertung = nullptr;

@@ -9,6 +9,7 @@
 #include "db/Recordset.h"
 #include "db/Verschluesselung.h"
 #include "exam/Ergebnishistorie.h"
+#include "media/Anhangaktion.h"
 #include "tasks/Bewertung.h"
 
 namespace {
@@ -95,6 +96,20 @@ void Pruefungslauf::zeileSetzen(const QString& feld, const QVariant& wert) {
     m_rs->edit();
     m_rs->setFeld(feld, wert);
     m_rs->update();
+}
+
+void Pruefungslauf::feldSchreiben(int position, const QString& feld, const QString& wert) {
+    const int jetzt = this->position();
+    if (!gehe(position)) {
+        throw Fehler(QStringLiteral("Die Aufgabe ist nicht mehr in der Prüfung."));
+    }
+    try {
+        f_feldSchreiben(*m_rs, feld, wert);
+    } catch (const Fehler&) {
+        gehe(jetzt);
+        throw;
+    }
+    gehe(jetzt);
 }
 
 void Pruefungslauf::f_Antwortmerker(const Antwortboxen& boxen) {

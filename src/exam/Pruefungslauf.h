@@ -60,6 +60,10 @@ public:
     // Normal run, one minute of the clock: true when the time is up.
     bool minuteVorbei();
 
+    // Writes a text field of the task at `position` (the CAD program the user chose); the task
+    // on screen stays current. Throws Fehler.
+    void feldSchreiben(int position, const QString& feld, const QString& wert);
+
     // f_Auswertung: scores every task from its marker, sets the totals, appends the result to
     // the history and moves to the first task.
     struct Ergebnis {

@@ -26,6 +26,7 @@
 #include "exam/Notengrafik.h"
 #include "exam/Pruefungsdatei.h"
 #include "exam/formprufung.h"
+#include "media/Anhaenge.h"
 #include "ui/Dialoge.h"
 
 namespace {
@@ -449,6 +450,9 @@ void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
         fenster == Fenster::Schwer
             ? static_cast<Pruefungsfenster*>(new Formtrouble(m_st, m_dialoge, m_zufall))
             : new formprufung(m_st, m_dialoge, m_zufall);
+    if (m_anhaenge != nullptr) {
+        w->anhaengeSetzen(*m_anhaenge);
+    }
     w->beendet = [this] { f_graf(); };
     w->geschlossen = [this] { m_lauf = nullptr; };
     if (m_mdi != nullptr) {
@@ -483,6 +487,10 @@ void frmselect::beendenKnopf() {
 void frmselect::beendenMenue() {
     m_st.s_auswahlsql = AppState::kStandardauswahl;
     schliessen();
+}
+
+void frmselect::anhaengeSetzen(Anhaenge& anhaenge) {
+    m_anhaenge = &anhaenge;
 }
 
 void frmselect::programmende() {

@@ -17,6 +17,7 @@ struct AppState;
 class Dialoge;
 class Zufall;
 class Notengrafik;
+class Anhaenge;
 class Pruefungsfenster;
 class QCheckBox;
 class QGroupBox;
@@ -54,6 +55,8 @@ public:
     void f_graf();
     // The program ends: a running exam records its answer and closes.
     void programmende();
+    // The attachments of the exam windows go through the program's one Anhaenge.
+    void anhaengeSetzen(Anhaenge& anhaenge);
 
     QTreeWidget* baum() const { return m_baumWidget; }
     QTreeWidgetItem* knoten(const QString& text) const;
@@ -87,6 +90,7 @@ private:
     // Tasks the last choice matched; none before a choice has counted any.
     std::optional<int> m_gefunden;
     QPointer<Pruefungsfenster> m_lauf;
+    QPointer<Anhaenge> m_anhaenge;
 
     QGroupBox* m_frametree = nullptr;
     QTreeWidget* m_baumWidget = nullptr;

@@ -40,29 +40,16 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     spalte->setContentsMargins(4, 4, 4, 4);
     spalte->setSpacing(4);
 
-    // Multimedia bar.
-    auto* mm = new QHBoxLayout();
-    for (int i = 0; i < kMedienknoepfe; ++i) {
-        const auto knopf = static_cast<Medienknopf>(i);
-        auto* k = new QPushButton(
-            QString::fromLatin1(kMultimediaTitel[static_cast<std::size_t>(i)]), mitte);
-        k->setObjectName(QStringLiteral("Commandmultimedia%1").arg(i));
-        k->setEnabled(knopf == Medienknopf::Notiz || knopf == Medienknopf::Formeln);
-        k->setMinimumWidth(40);
-        k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        mm->addWidget(k);
-        m_mm[static_cast<std::size_t>(i)] = k;
-    }
-    mmKnopf(Medienknopf::Cad)->hide();  // hidden in the learning window
-    mmKnopf(Medienknopf::Tip)->hide();  // appears after "Auswertung"
-    connect(mmKnopf(Medienknopf::Bild1), &QPushButton::clicked, this, [this] { bildZeigen(1); });
-    connect(mmKnopf(Medienknopf::Bild2), &QPushButton::clicked, this, [this] { bildZeigen(2); });
-    connect(mmKnopf(Medienknopf::Bild3), &QPushButton::clicked, this, [this] { bildZeigen(3); });
-    for (int i = static_cast<int>(Medienknopf::Ton); i < kMedienknoepfe; ++i) {
-        connect(m_mm[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { anhangKlick(static_cast<Medienknopf>(i)); });
-    }
-    spalte->addLayout(mm);
+    // Multimedia bar: the pictures are this window's, the other attachments go to Anhaenge.
+    m_leiste = new Multimedialeiste(Fenster::Lernen, m_st.grunddaten.b_datenbanktyp, mitte);
+    connect(m_leiste, &Multimedialeiste::geklickt, this, [this](Medienknopf k) {
+        if (k == Medienknopf::Bild1 || k == Medienknopf::Bild2 || k == Medienknopf::Bild3) {
+            bildZeigen(static_cast<int>(k) + 1);
+        } else {
+            anhangKlick(k);
+        }
+    });
+    spalte->addWidget(m_leiste);
 
     m_ansicht = new Aufgabenansicht();
     m_bild = std::make_unique<Aufgabenbild>(*m_ansicht, m_dialoge);
@@ -315,14 +302,7 @@ void Formlernen::anzeigen(bool tooltips) {
 void Formlernen::multimediaSetzen() {
     const Aufgabenzeile z = m_sitzung.aktuell();
     const Multimediaplan p = f_multimediaplan(z, !z.mark);
-    for (int i = 0; i < kMedienknoepfe; ++i) {
-        if (p.aktivSetzen[static_cast<std::size_t>(i)]) {
-            m_mm[static_cast<std::size_t>(i)]->setEnabled(p.aktiv[static_cast<std::size_t>(i)]);
-        }
-        if (p.sichtbarSetzen[static_cast<std::size_t>(i)]) {
-            m_mm[static_cast<std::size_t>(i)]->setVisible(p.sichtbar[static_cast<std::size_t>(i)]);
-        }
-    }
+    m_leiste->anwenden(p);
     m_bildDruckenAktiv = p.bildDruckenAktiv;
     if (QAction* a = menue(QStringLiteral("menuaktbilddrucken"))) {
         a->setEnabled(m_drucker != nullptr && m_bildDruckenAktiv);

@@ -12,7 +12,7 @@
 #include "editor/FormNeuhilf.h"
 #include "learn/Lernregeln.h"
 #include "learn/Lernsitzung.h"
-#include "media/Multimediaplan.h"
+#include "media/Multimedialeiste.h"
 #include "tasks/Antwortboxen.h"
 #include "tasks/Anzeigeplan.h"
 
@@ -87,8 +87,10 @@ public:
     Lernsitzung& sitzung() { return m_sitzung; }
     Aufgabenansicht* ansicht() const { return m_ansicht; }
     QPushButton* navigationsknopf(int k) const { return m_nav[static_cast<std::size_t>(k)]; }
-    QPushButton* multimediaknopf(int k) const { return m_mm[static_cast<std::size_t>(k)]; }
-    QPushButton* mmKnopf(Medienknopf k) const { return m_mm[static_cast<std::size_t>(k)]; }
+    QPushButton* multimediaknopf(int k) const {
+        return m_leiste->knopf(static_cast<Medienknopf>(k));
+    }
+    QPushButton* mmKnopf(Medienknopf k) const { return m_leiste->knopf(k); }
     QPushButton* auswertungsknopf() const { return m_auswertung; }
     QFrame* selektor() const { return m_selektor; }
     QTreeWidget* baum() const { return m_baum; }
@@ -161,7 +163,7 @@ private:
 
     Aufgabenansicht* m_ansicht = nullptr;
     std::array<QPushButton*, 5> m_nav{};
-    std::array<QPushButton*, kMedienknoepfe> m_mm{};
+    Multimedialeiste* m_leiste = nullptr;
     QPushButton* m_auswertung = nullptr;
     QPushButton* m_select = nullptr;
     QPushButton* m_geheZu = nullptr;

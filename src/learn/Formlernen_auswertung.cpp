@@ -119,12 +119,8 @@ void Formlernen::auswerten() {
             punkte = std::clamp(punkte, 0, 255);
             anzeigen(false);
         }
-        // Evaluated: the buttons the task's key hid appear, "CAD" stays hidden.
-        for (int i = 0; i <= static_cast<int>(Medienknopf::Url); ++i) {
-            if (static_cast<Medienknopf>(i) != Medienknopf::Cad) {
-                m_mm[static_cast<std::size_t>(i)]->show();
-            }
-        }
+        // Evaluated: the buttons the task's key hid appear.
+        m_leiste->anwenden(f_leisteNachAuswertung(Fenster::Lernen));
         bewertung(z, punkte);
     } catch (const Fehler& f) {
         m_dialoge.meldung(f.text(), kTitel);

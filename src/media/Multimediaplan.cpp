@@ -2,6 +2,12 @@
 
 #include "tasks/Aufgabenzeile.h"
 
+namespace {
+bool imPruefungsfensterVerborgen(Medienknopf k) {
+    return k == Medienknopf::Tip || k == Medienknopf::Notiz;
+}
+}  // namespace
+
 Multimediaplan f_multimediaplan(const Aufgabenzeile& z, bool nochZuBeantworten) {
     Multimediaplan p;
     // The field behind each button up to "URL"; "Notiz" is enabled by the window itself.
@@ -24,6 +30,40 @@ Multimediaplan f_multimediaplan(const Aufgabenzeile& z, bool nochZuBeantworten) 
             p.sichtbar[knopf] = z.schluessel.mid(pos - 1, 1) != QLatin1String("1");
             p.sichtbarSetzen[knopf] = true;
         }
+    }
+    return p;
+}
+
+Multimediaplan f_leisteBeimLaden(Fenster f, Datenbanktyp typ) {
+    Multimediaplan p;
+    // The exam windows compare the type with the code of "0"; the types in use are small
+    // numbers, so there "CAD" stays hidden.
+    const bool cadImPruefungsfenster = static_cast<int>(typ) == '0';
+    for (int i = 0; i < f_medienknoepfe(f); ++i) {
+        const auto k = static_cast<Medienknopf>(i);
+        const auto n = static_cast<std::size_t>(i);
+        p.aktiv[n] = k == Medienknopf::Notiz || k == Medienknopf::Formeln;
+        p.aktivSetzen[n] = true;
+        if (f == Fenster::Lernen) {
+            p.sichtbar[n] = k != Medienknopf::Cad && k != Medienknopf::Tip;
+        } else if (k == Medienknopf::Cad) {
+            p.sichtbar[n] = cadImPruefungsfenster;
+        } else {
+            p.sichtbar[n] = !imPruefungsfensterVerborgen(k);
+        }
+        p.sichtbarSetzen[n] = true;
+    }
+    return p;
+}
+
+Multimediaplan f_leisteNachAuswertung(Fenster f) {
+    Multimediaplan p;
+    for (int i = 0; i <= static_cast<int>(Medienknopf::Url); ++i) {
+        const auto k = static_cast<Medienknopf>(i);
+        const auto n = static_cast<std::size_t>(i);
+        p.sichtbar[n] =
+            f == Fenster::Lernen ? k != Medienknopf::Cad : !imPruefungsfensterVerborgen(k);
+        p.sichtbarSetzen[n] = true;
     }
     return p;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The multimedia bar of the task windows, Commandmultimedia(0..11): which buttons a task
-// enables and which its Schluessel hides.
+// enables and which its Schluessel hides, and what each window shows as it opens and after
+// its evaluation.
 
 #include <array>
+
+#include "db/Grunddaten.h"
+#include "tasks/Aufgabentyp.h"
 
 struct Aufgabenzeile;
 
@@ -37,3 +41,16 @@ struct Multimediaplan {
 };
 
 Multimediaplan f_multimediaplan(const Aufgabenzeile& z, bool nochZuBeantworten);
+
+// The buttons of a window's bar: the exam windows have no "Formeln".
+inline int f_medienknoepfe(Fenster f) {
+    return f == Fenster::Lernen ? kMedienknoepfe : kMedienknoepfe - 1;
+}
+// The bar as the window opens, every button set: only "Notiz" and "Formeln" enabled. The
+// learning window hides "CAD" and "Tip" ("Tip" comes with "Auswertung"); the exam windows hide
+// "Tip" and "Notiz" for good, and "CAD" unless the database is of type 48.
+Multimediaplan f_leisteBeimLaden(Fenster f, Datenbanktyp typ);
+// After the evaluation (the learning window's "Auswertung", an exam's final evaluation) the
+// buttons up to "URL" are shown, also those the task's key hid; the learning window keeps
+// "CAD" hidden, the exam windows "Tip" and "Notiz". Enabling is left as it is.
+Multimediaplan f_leisteNachAuswertung(Fenster f);

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "ui/Dialoge.h"
 
@@ -21,6 +22,8 @@ public:
     std::deque<bool> antwortenFrage;
     std::deque<std::optional<QString>> antwortenDatei;
     std::deque<std::optional<QString>> antwortenEingabe;
+    // Runs while a file dialog is open, as the event loop of a real one would (a clock ticks).
+    std::function<void()> waehrendDateidialog;
 
     QStringList meldungen() const {
         QStringList l;
@@ -81,6 +84,9 @@ private:
         return a;
     }
     std::optional<QString> naechsteDatei() {
+        if (waehrendDateidialog) {
+            waehrendDateidialog();
+        }
         if (antwortenDatei.empty()) {
             ADD_FAILURE() << "unerwarteter Dateidialog: " << gezeigt.back().titel.toStdString();
             return std::nullopt;

@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -86,6 +88,22 @@ inline QString demoKopieren(const QTemporaryDir& arbeit) {
         QFile::copy(bilder.filePath(b), arbeit.filePath(QStringLiteral("Bilder/") + b));
     }
     return demo;
+}
+
+// The demo's attachments (HTML pages, animation, sound, video) in the working folder, with
+// their subfolders, as a learner finds them beside the pictures.
+inline void medienKopieren(const QTemporaryDir& arbeit) {
+    const QDir demo = QFileInfo(QStringLiteral(ELVARIS_DEMO_DB)).absoluteDir();
+    for (const char* ordner : {"HTML", "animation", "wave", "video"}) {
+        QDirIterator it(demo.filePath(QString::fromLatin1(ordner)), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString quelle = it.next();
+            const QString ziel = QDir(arbeit.path()).filePath(demo.relativeFilePath(quelle));
+            QDir().mkpath(QFileInfo(ziel).absolutePath());
+            QFile::copy(quelle, ziel);
+        }
+    }
 }
 #endif
 

@@ -16,6 +16,7 @@
 #include "app/AppState.h"
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
+#include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
 #include "exam/Pruefungsfenster.h"
 #include "exam/Pruefungsfixture.h"
@@ -31,7 +32,7 @@ protected:
                     arbeit.filePath("pause.png"));
         haupt = std::make_unique<elvaris>(
             st, dialoge, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
+            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }, medien});
         haupt->starten(arbeit.path());
         ASSERT_TRUE(haupt->datenbankOeffnen(demo));
         haupt->show();
@@ -74,6 +75,8 @@ protected:
     QString demo;
     AppState st;
     FakeDialoge dialoge;
+    // Documents, programs, sound and video are recorded, never started.
+    std::shared_ptr<FakeMedienstart> medien = std::make_shared<FakeMedienstart>();
     Zufall zufall{5};
     std::unique_ptr<elvaris> haupt;
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDirIterator>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,21 +23,6 @@
 #include "ui/Zufall.h"
 
 namespace {
-
-// The demo's attachments in the working folder, as a learner finds them beside the pictures.
-void medienKopieren(const QTemporaryDir& arbeit) {
-    const QDir demo = QFileInfo(QStringLiteral(ELVARIS_DEMO_DB)).absoluteDir();
-    for (const char* ordner : {"HTML", "animation", "wave", "video"}) {
-        QDirIterator it(demo.filePath(QString::fromLatin1(ordner)), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString quelle = it.next();
-            const QString ziel = QDir(arbeit.path()).filePath(demo.relativeFilePath(quelle));
-            QDir().mkpath(QFileInfo(ziel).absolutePath());
-            QFile::copy(quelle, ziel);
-        }
-    }
-}
 
 // The learning window on the demo database; everything it starts goes to the fake.
 class AnhaengeTest : public ::testing::Test {
