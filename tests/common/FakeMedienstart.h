@@ -28,6 +28,14 @@ public:
                static_cast<int>(toene.size() + videos.size());
     }
 
+    // Forgets what was started so far.
+    void vergessen() {
+        geoeffnet.clear();
+        gestartet.clear();
+        toene.clear();
+        videos.clear();
+    }
+
     bool oeffnen(const QUrl& adresse) override {
         geoeffnet.push_back(adresse);
         return gelingt;

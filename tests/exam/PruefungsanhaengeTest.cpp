@@ -1,4 +1,7 @@
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 
@@ -10,13 +13,14 @@
 #include "exam/formprufung.h"
 #include "media/Anhaenge.h"
 #include "media/FormVideo.h"
+#include "tasks/Aufgabenansicht.h"
 
 namespace {
 
 using K = Medienknopf;
 
-// What a task of the exam enables, what its key hides while the exam runs, and what a click on
-// each of its attachments starts.
+// What a task of the exam enables (also "Tip", which stays hidden there), what its key hides
+// while the exam runs, and what a click on each of its attachments starts.
 struct Schritt {
     const char* aufgabe;
     std::vector<K> aktiv;
@@ -33,7 +37,7 @@ const std::vector<Schritt> kSchritte = {
      {K::Bild1},
      {{K::Html, "Öffnen HTML/ohmsches_gesetz.htm"},
       {K::Url, "Öffnen https://de.wikipedia.org/wiki/Ohmsches_Gesetz"}}},
-    {"GS-14", {K::Bild1, K::Cad}, {}, {}},
+    {"GS-14", {K::Bild1, K::Cad, K::Tip}, {}, {}},
     {"WS-00", {K::Animation}, {}, {{K::Animation, "Öffnen animation/zeigerdiagramm.htm"}}},
     {"WS-02", {K::Ton}, {}, {{K::Ton, "Ton wave/kammerton_a.wav"}}},
 };
@@ -134,10 +138,23 @@ protected:
             ASSERT_EQ(aktuell(), QString::fromLatin1(s.aufgabe));
             // The keys show "CAD" while the task is to be answered.
             leistePruefen(s.aktiv, s.verborgen);
+            // A picture button shows its picture again in the size that fits, after a click on
+            // the picture had switched it to its stored size; it starts nothing.
+            for (K k : {K::Bild1, K::Bild2, K::Bild3}) {
+                if (w->mmKnopf(k)->isEnabled() && w->mmKnopf(k)->isVisible()) {
+                    QFrame* rahmen = w->ansicht()->bildRahmen();
+                    const QSize passend = rahmen->size();
+                    QTest::mouseClick(w->ansicht()->bildLabel(), Qt::LeftButton);
+                    ASSERT_NE(rahmen->size(), passend);
+                    medien->vergessen();
+                    klick(k);
+                    EXPECT_EQ(rahmen->size(), passend);
+                    EXPECT_FALSE(w->ansicht()->bildLabel()->pixmap().isNull());
+                    EXPECT_EQ(medien->anzahl(), 0);
+                }
+            }
             for (const auto& [knopf, erwartet] : s.klicks) {
-                medien->geoeffnet.clear();
-                medien->toene.clear();
-                medien->videos.clear();
+                medien->vergessen();
                 klick(knopf);
                 EXPECT_EQ(gestartet(), QStringList({QString::fromUtf8(erwartet)}));
                 if (FormVideo* video = haupt->anhaenge().video()) {
@@ -188,13 +205,13 @@ TEST_F(PruefungsanhaengeTest, NormalerLaufAuswertungUndNachbereitung) {
     evaluiertDurchgehen({K::Cad});
     // A file that is missing says so with the program's title, and nothing starts.
     QDir(arbeit.filePath("wave")).removeRecursively();
-    medien->toene.clear();
+    medien->vergessen();
     dialoge.gezeigt.clear();
     klick(K::Ton);
     EXPECT_EQ(dialoge.meldungen(),
               QStringList({"Die Sequenz kammerton_a.wav konnte nicht gefunden werden"}));
     EXPECT_EQ(dialoge.gezeigt.back().titel, "Elvaris");
-    EXPECT_TRUE(medien->toene.isEmpty());
+    EXPECT_EQ(medien->anzahl(), 0);
 }
 
 TEST_F(PruefungsanhaengeTest, SchwererLaufBisZurAuswertung) {
@@ -205,7 +222,7 @@ TEST_F(PruefungsanhaengeTest, SchwererLaufBisZurAuswertung) {
     evaluiertDurchgehen({});
     // After the evaluation the attachments can still be opened.
     klick(w->navigationsknopf(0));
-    medien->videos.clear();
+    medien->vergessen();
     klick(K::Video);
     EXPECT_EQ(gestartet(), QStringList({"Video video/kondensator_laden.avi"}));
     ASSERT_NE(haupt->anhaenge().video(), nullptr);
