@@ -236,6 +236,7 @@ TEST_F(PruefungsanhaengeTest, CadProgrammInDerPruefungsdatei) {
     weiter();
     weiter();
     ASSERT_EQ(aktuell(), "GS-14");
+    bild(haupt.get(), "pruefung-schwer-anhaenge");
 
     dialoge.antwortenDatei = {std::nullopt};
     klick(K::Cad);
