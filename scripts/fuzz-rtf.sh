@@ -6,15 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden="${1:-600}"
-./scripts/install-deps
-if ! command -v clang++ >/dev/null || ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'install ok installed'; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang libclang-rt-14-dev
-fi
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DELVARIS_FUZZ=ON -DELVARIS_TESTS=OFF -DELVARIS_BENCH=OFF >/dev/null
-cmake --build build/fuzz --target elvaris_rtf_fuzz
+./scripts/fuzz-bauen.sh elvaris_rtf_fuzz
 mkdir -p build/fuzz/korpus-rtf build/fuzz/funde-rtf build/fuzz/rtf-gross
 cp -n tests/fuzz/korpus-rtf/* build/fuzz/korpus-rtf/ 2>/dev/null || true
 
