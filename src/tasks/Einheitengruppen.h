@@ -35,6 +35,8 @@ public:
     // The entry of that name; where a name occurs more than once, the last one. Nothing for an
     // empty or unknown name.
     const Einheit* finden(const QString& name) const;
+    // Every entry, in the order of the texts.
+    const std::vector<Einheit>& einheiten() const { return m_einheiten; }
     // Empty entries and entries without "=", in the order of the texts.
     const std::vector<Mangel>& maengel() const { return m_maengel; }
 

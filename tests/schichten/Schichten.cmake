@@ -1,9 +1,12 @@
 # The layers of the program, checked over the includes (run with cmake -P):
 #   the formula engine includes only its own headers and no Qt module but QtCore,
 #   the core includes no window header and no Qt module but QtCore,
-#   db/ and tasks/ include nothing from app/ or learn/.
-# QUELLEN: the source folder; GUI_LISTE: the window sources (relative to QUELLEN) and
-# FORMEL_LISTE: the engine's sources, each joined by "|".
+#   db/ and tasks/ include nothing from app/ or learn/,
+#   rich text and exchange (QtGui, no window) include no window header and no Qt module of
+#   windows, and the core includes none of their headers.
+# QUELLEN: the source folder; GUI_LISTE: the window sources (relative to QUELLEN),
+# FORMEL_LISTE: the engine's sources and TEXT_LISTE: the rich-text and exchange sources, each
+# joined by "|"; every file under exchange/ belongs to the last.
 
 string(REPLACE "|" ";" GUI_DATEIEN "${GUI_LISTE}")
 string(REPLACE "|" ";" FORMEL_DATEIEN "${FORMEL_LISTE}")
@@ -12,6 +15,12 @@ set(gui_koepfe "")
 foreach(d IN LISTS GUI_DATEIEN)
   string(REGEX REPLACE "(_[a-z]+)?\\.cpp$" ".h" h "${d}")
   list(APPEND gui_koepfe "${h}" "${d}")
+endforeach()
+string(REPLACE "|" ";" TEXT_DATEIEN "${TEXT_LISTE}")
+set(text_koepfe "")
+foreach(d IN LISTS TEXT_DATEIEN)
+  string(REGEX REPLACE "\\.cpp$" ".h" h "${d}")
+  list(APPEND text_koepfe "${h}" "${d}")
 endforeach()
 set(formel "")
 foreach(d IN LISTS FORMEL_DATEIEN)
@@ -27,11 +36,31 @@ foreach(datei IN LISTS alle)
   endif()
   list(FIND gui_koepfe "${datei}" ist_gui)
   list(FIND formel "${datei}" ist_formel)
+  list(FIND text_koepfe "${datei}" ist_text)
+  if(datei MATCHES "^exchange/")
+    set(ist_text 0)
+  endif()
   file(STRINGS "${QUELLEN}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include")
   foreach(z IN LISTS zeilen)
     string(REGEX MATCH "[\"<]([^\">]+)[\">]" _ "${z}")
     set(ziel "${CMAKE_MATCH_1}")
-    if(ist_gui EQUAL -1)
+    list(FIND text_koepfe "${ziel}" ziel_text)
+    if(ziel MATCHES "^exchange/")
+      set(ziel_text 0)
+    endif()
+    if(NOT ist_text EQUAL -1)
+      if(ziel MATCHES "^Qt(Widgets|Multimedia|MultimediaWidgets|PrintSupport|Svg|SvgWidgets)/"
+         OR ziel MATCHES "^Q(Widget|Application|Printer|Action|Dialog|MainWindow)$")
+        list(APPEND fehler "${datei}: ${ziel} gehört nicht in Text und Austausch")
+      endif()
+      list(FIND gui_koepfe "${ziel}" ziel_gui)
+      if(NOT ziel_gui EQUAL -1)
+        list(APPEND fehler "${datei}: ${ziel} ist ein Fensterkopf")
+      endif()
+    elseif(ist_gui EQUAL -1)
+      if(NOT ziel_text EQUAL -1)
+        list(APPEND fehler "${datei}: ${ziel} braucht QtGui und gehört nicht in den Kern")
+      endif()
       if(ziel MATCHES "^Qt(Gui|Widgets|Multimedia|MultimediaWidgets|PrintSupport|Svg|SvgWidgets)/"
          OR ziel MATCHES "^Q(Widget|Application|GuiApplication|Pixmap|Image|Color|Font|Painter|TextDocument|Printer|Icon|Action|Dialog|MainWindow)$")
         list(APPEND fehler "${datei}: ${ziel} gehört nicht in den Kern")

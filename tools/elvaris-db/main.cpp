@@ -2,14 +2,19 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
 
 #include <QDir>
 #include <QFileInfo>
 #include "db/Aufgabenquelle.h"
 #include "db/Fehler.h"
+#include "exchange/Moodleexport.h"
+#include "exchange/Moodleimport.h"
+#include "exchange/UnlesbareDatei.h"
 #include "formula/Formelcompclass.h"
 #include "media/MediaPfad.h"
 #include "tasks/Datenbankpruefung.h"
@@ -26,6 +31,11 @@ const char* const kHilfe =
     "                                          (Bilder: Ordner der Bilder, sonst Bilder/ daneben)\n"
     "  elvaris-db formel [--einfach] TEXT      Formel wie bei der Auswertung berechnen,\n"
     "                                          z. B. \"U=R*I//R;2;3;4:I;5;6;7//1:1\"\n"
+    "  elvaris-db moodle-import QUELLE.xml ZIEL.ssw [--bilder ORDNER]\n"
+    "                                          Moodle-XML-Fragensammlung übernehmen (Bilder:\n"
+    "                                          Bilderordner, sonst Bilder/ neben ZIEL)\n"
+    "  elvaris-db moodle-export DATENBANK ZIEL.xml [--bilder ORDNER]\n"
+    "                                          Aufgaben als Moodle-XML ausgeben\n"
     "  elvaris-db --help | --version\n";
 
 int hilfe(QTextStream& err) {
@@ -33,17 +43,69 @@ int hilfe(QTextStream& err) {
     return 2;
 }
 
+// moodle-import / moodle-export: 0 when something went over, 1 when nothing could, 2 for a
+// source that cannot be read at all.
+int moodle(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QStringList rest = args.mid(1);
+    QString bilder;
+    if (const qsizetype n = rest.indexOf(QStringLiteral("--bilder")); n >= 0) {
+        if (n + 1 >= rest.size()) {
+            return hilfe(err);
+        }
+        bilder = rest[n + 1];
+        rest.remove(n, 2);
+    }
+    if (rest.size() != 2) {
+        return hilfe(err);
+    }
+    const bool import = args.first() == QLatin1String("moodle-import");
+    const QString datenbank = import ? rest[1] : rest[0];
+    if (bilder.isEmpty()) {
+        bilder = MediaPfad::nebenDatenbank(datenbank, QStringLiteral("Bilder"));
+    }
+    try {
+        const Moodlebericht b = import ? f_moodleImport(rest[0], rest[1], bilder)
+                                       : f_moodleExport(rest[0], rest[1], bilder);
+        const QString kopf =
+            import ? QStringLiteral("Moodle-Import von %1 nach %2").arg(rest[0], rest[1])
+                   : QStringLiteral("Moodle-Export von %1 nach %2").arg(rest[0], rest[1]);
+        out << b.text(kopf);
+        if (b.anzahlUebernommen() == 0) {
+            out << (import ? "Nichts übernommen; die Datenbank bleibt unverändert.\n"
+                           : "Nichts ausgegeben; es wurde keine Datei geschrieben.\n");
+            return 1;
+        }
+        return 0;
+    } catch (const UnlesbareDatei& f) {
+        err << "elvaris-db: " << f.text() << '\n';
+        return 2;
+    } catch (const Fehler& f) {
+        err << "elvaris-db: " << f.text() << '\n';
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Rich text needs QtGui; a command-line tool never shows a window.
+    const bool mitText = argc > 1 && QByteArray(argv[1]).startsWith("moodle-");
+    if (mitText && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    std::unique_ptr<QCoreApplication> app = mitText
+                                                ? std::make_unique<QGuiApplication>(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = app->arguments().mid(1);
     if (args.isEmpty()) {
         return hilfe(err);
     }
     const QString befehl = args.first();
+    if (mitText) {
+        return moodle(args, out, err);
+    }
     try {
         // A patch is a whole task database; the program carries the learner's settings over.
         if ((befehl == QLatin1String("build") || befehl == QLatin1String("patch")) &&

@@ -1,0 +1,46 @@
+#pragma once
+// One question of a Moodle XML file as read, before it is mapped to a task. Texts are as the
+// file holds them (question text as HTML); numbers keep their written form until the mapping
+// reads them, so that it can name a bad one in its warning.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct MoodleDatei {
+    QString name;  // as in <file name>, the text refers to it as @@PLUGINFILE@@/name
+    QByteArray inhalt;
+};
+
+struct MoodleText {
+    QString text;
+    QString format;  // "html", "moodle_auto_format", "plain_text", "markdown"
+    std::vector<MoodleDatei> dateien;
+};
+
+struct MoodleAntwort {
+    QString bruchteil;  // the fraction attribute in percent, e.g. "100", "-33.33333"
+    MoodleText text;
+    QString toleranz;  // numerical only
+};
+
+struct MoodleEinheit {
+    QString name;
+    QString multiplikator;
+};
+
+struct MoodleFrage {
+    QString typ;  // the type attribute: "multichoice", "category", ...
+    QString name;
+    QString kategorie;  // category questions only: the path
+    MoodleText fragetext;
+    QString punkte;  // <defaultgrade>
+    bool einzeln = true;
+    bool grossklein = false;  // shortanswer <usecase>
+    std::vector<MoodleAntwort> antworten;
+    std::vector<MoodleEinheit> einheiten;
+    MoodleText musterantwort;  // essay <graderinfo>
+    QStringList schlagworte;   // <tags>
+    int zeile = 0;             // line of <question>, for messages
+};
