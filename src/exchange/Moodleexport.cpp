@@ -473,6 +473,12 @@ private:
 
 Moodlebericht f_moodleExport(const QString& datenbank, const QString& ziel,
                              const QString& bilderordner) {
+    // A slip of the hand must not turn the database into its own export.
+    if (QFileInfo(ziel).exists() &&
+        QFileInfo(ziel).canonicalFilePath() == QFileInfo(datenbank).canonicalFilePath()) {
+        throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht ihr eigenes Ziel sein.")
+                         .arg(QDir::toNativeSeparators(datenbank)));
+    }
     QJsonObject quelle;
     try {
         quelle = f_datenbankAuslesen(datenbank);

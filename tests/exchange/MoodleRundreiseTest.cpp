@@ -9,6 +9,7 @@
 
 #include "common/Fixture.h"
 #include "db/Aufgabenquelle.h"
+#include "db/Fehler.h"
 #include "exchange/Moodleexport.h"
 #include "exchange/Moodleimport.h"
 #include "exchange/Rtftext.h"
@@ -138,6 +139,9 @@ TEST(Moodleexport, UnlesbareDatenbankUndNichtsZuSchreiben) {
                                                 {"Antwort1", "U=R*I//R;1;2;3:I;1;2;3//1:1"},
                                                 {"Wertung1", 1}}});
     const QString nurFormel = bauen(dir, q);
+    const QByteArray vorher = inhalt(nurFormel);
+    EXPECT_THROW(f_moodleExport(nurFormel, nurFormel, dir.path()), Fehler);
+    EXPECT_EQ(inhalt(nurFormel), vorher);
     const Moodlebericht b = f_moodleExport(nurFormel, dir.filePath("b.xml"), dir.path());
     EXPECT_EQ(b.anzahlUebernommen(), 0);
     EXPECT_EQ(b.uebergangenJeArt().value("Formelantwort"), 1);
