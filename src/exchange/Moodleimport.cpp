@@ -331,7 +331,10 @@ private:
                                             : QStringLiteral("keine brauchbare Antwort mit 100 %"));
         }
         if (teilweise > 0) {
-            m_hinweise << QStringLiteral("%1 Antworten mit Teilpunkten übergangen").arg(teilweise);
+            m_hinweise
+                << (teilweise == 1
+                        ? QStringLiteral("eine Antwort mit Teilpunkten übergangen")
+                        : QStringLiteral("%1 Antworten mit Teilpunkten übergangen").arg(teilweise));
         }
         const int p = punkte(f);
         const bool ganz = f.schlagworte.contains(kTagAllesOderNichts);
@@ -380,7 +383,9 @@ private:
                                             : QStringLiteral("kein Wert mit 100 %"));
         }
         if (andere > 0) {
-            m_hinweise << QStringLiteral("%1 Werte mit Teilpunkten übergangen").arg(andere);
+            m_hinweise << (andere == 1
+                               ? QStringLiteral("ein Wert mit Teilpunkten übergangen")
+                               : QStringLiteral("%1 Werte mit Teilpunkten übergangen").arg(andere));
         }
         const QString einheit = f.einheiten.empty() ? QString() : f.einheiten.front().name;
         if (!m_einheiten->kennt(einheit)) {

@@ -135,9 +135,9 @@ TEST_F(AlleTypen, TextBilderUndHinweise) {
     EXPECT_EQ(QImage(QDir(bilder).filePath("rot_bild.png")).size(), QSize(4, 3));
     EXPECT_EQ(QImage(QDir(bilder).filePath("bild.png")).size(), QSize(2, 2));
     const QString hinweise = bericht.hinweise().join('\n');
-    EXPECT_TRUE(hinweise.contains("„Formelzeichen“: 1 Antworten mit Teilpunkten übergangen"))
+    EXPECT_TRUE(hinweise.contains("„Formelzeichen“: eine Antwort mit Teilpunkten übergangen"))
         << hinweise.toStdString();
-    EXPECT_TRUE(hinweise.contains("„Strom“: 1 Werte mit Teilpunkten übergangen"));
+    EXPECT_TRUE(hinweise.contains("„Strom“: ein Wert mit Teilpunkten übergangen"));
 }
 
 TEST_F(AlleTypen, DieDatenbankBestehtDiePruefung) {
