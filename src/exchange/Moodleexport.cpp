@@ -82,12 +82,13 @@ public:
         xml.writeStartElement(QStringLiteral("quiz"));
         // One category block each, in the order of the tree and then of the tasks.
         std::vector<std::pair<QString, QJsonObject>> liste;
+        const Themenpfad baum(m_themen);
         for (const QJsonValue& v : aufgaben) {
             const QJsonObject a = v.toObject();
-            liste.emplace_back(Themenpfad::pfadVon(m_themen, {ganz(a, QStringLiteral("Gebiet1")),
-                                                              ganz(a, QStringLiteral("Gebiet2")),
-                                                              ganz(a, QStringLiteral("Gebiet3"))}),
-                               a);
+            liste.emplace_back(
+                baum.pfad({ganz(a, QStringLiteral("Gebiet1")), ganz(a, QStringLiteral("Gebiet2")),
+                           ganz(a, QStringLiteral("Gebiet3"))}),
+                a);
         }
         std::stable_sort(liste.begin(), liste.end(), [](const auto& x, const auto& y) {
             const auto schluessel = [](const QJsonObject& a) {

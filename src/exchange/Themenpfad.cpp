@@ -144,8 +144,8 @@ Themenpfad::Ort Themenpfad::zuordnen(const QString& pfad, QString& warnung) {
     return o;
 }
 
-QString Themenpfad::pfadVon(const QJsonArray& themen, const Ort& o) {
-    const Themenpfad t(themen);
+QString Themenpfad::pfad(const Ort& o) const {
+    const Themenpfad& t = *this;
     QString pfad = QStringLiteral("$course$");
     const auto gueltig = [](int n) { return n >= 0 && n <= 9; };
     if (!gueltig(o.gebiet1) || frei(t.m_h[o.gebiet1])) {

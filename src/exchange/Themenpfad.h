@@ -29,8 +29,12 @@ public:
     // The names of the levels of a category path (course prefix and "top" removed, "//"
     // read as a slash inside a name).
     static QStringList ebenen(const QString& pfad);
-    // The path of a place in the given tree: "$course$/A/B/C", as far as the levels are named.
-    static QString pfadVon(const QJsonArray& themen, const Ort& ort);
+    // The path of a place in this tree: "$course$/A/B/C", as far as the levels are named.
+    QString pfad(const Ort& ort) const;
+    // The same in the given tree.
+    static QString pfadVon(const QJsonArray& themen, const Ort& ort) {
+        return Themenpfad(themen).pfad(ort);
+    }
 
     QJsonArray themen() const;
 
