@@ -17,6 +17,10 @@ struct Fall {
     const char* formate;  // nullptr: not checked
 };
 
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.format;
+}
+
 class FragetextHtml : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(FragetextHtml, WirdUnserText) {
