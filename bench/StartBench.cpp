@@ -83,10 +83,15 @@ Umgebung vorbereiten(int anzahl, int textgroesse) {
 }
 
 // Each iteration starts the program once without and once with the database; the time is
-// the start with the database, the counters give both and their ratio.
+// the start with the database, the counters give both and their ratio. The very first start on
+// a freshly built database also marks every task as unanswered (a write of the whole table,
+// once in the database's life); it is measured on its own as erster_ms and left out of the
+// ratio, which compares the starts a learner makes every day.
 void BM_Startverhaeltnis(benchmark::State& state) {
     Umgebung u = vorbereiten(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    double ohne = 0, mit = 0, spitze = 0;
+    const Lauf erster =
+        starten(u.arbeit.path(), {u.datenbank, QStringLiteral("--screenshot"), u.bild});
+    double ohne = 0, mit = 0, spitze = erster.spitzeMiB;
     for (auto _ : state) {
         const Lauf a = starten(u.leer.path(), {QStringLiteral("--screenshot"), u.bild});
         const Lauf b =
@@ -105,6 +110,7 @@ void BM_Startverhaeltnis(benchmark::State& state) {
     state.counters["mit_ms"] = mit / n * 1000;
     state.counters["Verhaeltnis"] = mit / ohne;
     state.counters["Spitze_MiB"] = spitze;
+    state.counters["erster_ms"] = erster.sekunden * 1000;
 }
 
 BENCHMARK(BM_Startverhaeltnis)

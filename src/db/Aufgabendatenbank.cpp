@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 
 #include "db/Database.h"
 #include "db/Fehler.h"
@@ -276,16 +277,22 @@ Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher)
     Datenbankinhalt inhalt;
     inhalt.grunddaten = bisher;
     // The lists depend on the type of this file, never on the one opened before. The file is
-    // checked page by page first, reading only: a damaged one is refused before anything is
-    // written into it or copied from it.
+    // checked page by page, reading only: a damaged one is refused before anything is written
+    // into it or copied from it. The check reads the whole file, so it runs on a connection of
+    // its own beside the reading of lists, tree and basic data; its verdict comes first.
     inhalt.grunddaten.b_datenbanktyp = Datenbanktyp::MitAntwortfeld;
+    std::future<QStringList> schaden;
     try {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
-        if (const QStringList schaden = db->integritaet(Database::Pruefung::Schnell);
-            !schaden.isEmpty()) {
-            throw Fehler(QStringLiteral("Die Datei %1 ist beschädigt: %2")
-                             .arg(QDir::toNativeSeparators(pfad), schaden.first()));
-        }
+        schaden = std::async(std::launch::async, [pfad] {
+            try {
+                return Database::oeffnen(pfad, Database::Zugriff::Gemeinsam,
+                                         Database::Modus::NurLesen)
+                    ->integritaet(Database::Pruefung::Schnell);
+            } catch (const Fehler& f) {
+                return QStringList{f.text()};
+            }
+        });
         try {
             inhalt.grunddaten.b_datenbanktyp = datenbanktypLesen(*db);
         } catch (const Fehler&) {
@@ -294,9 +301,22 @@ Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher)
     } catch (const Fehler& f) {
         melden(kFehlerStichwortlisten, f);
     }
-    inhalt.listen = f_stichwortlisten(pfad, inhalt.grunddaten.b_datenbanktyp);
-    inhalt.themen = f_themenbaum(pfad);
-    f_grunddatenlesen(pfad, inhalt.grunddaten);
+    std::exception_ptr lesefehler;
+    try {
+        inhalt.listen = f_stichwortlisten(pfad, inhalt.grunddaten.b_datenbanktyp);
+        inhalt.themen = f_themenbaum(pfad);
+        f_grunddatenlesen(pfad, inhalt.grunddaten);
+    } catch (...) {
+        lesefehler = std::current_exception();
+    }
+    if (const QStringList befund = schaden.get(); !befund.isEmpty()) {
+        melden(kFehlerStichwortlisten,
+               Fehler(QStringLiteral("Die Datei %1 ist beschädigt: %2")
+                          .arg(QDir::toNativeSeparators(pfad), befund.first())));
+    }
+    if (lesefehler) {
+        std::rethrow_exception(lesefehler);
+    }
     return inhalt;
 }
 
