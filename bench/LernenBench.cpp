@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "app/AppState.h"
 #include "db/Aufgabendatenbank.h"
@@ -59,9 +60,15 @@ struct Umgebung {
     }
 };
 
+// Built on first use and destroyed in main while the application still exists: a window
+// must not outlive QApplication.
+std::unique_ptr<Umgebung> g_umgebung;
+
 Umgebung& umgebung() {
-    static Umgebung u;
-    return u;
+    if (!g_umgebung) {
+        g_umgebung = std::make_unique<Umgebung>();
+    }
+    return *g_umgebung;
 }
 
 void BM_AuswahlOk(benchmark::State& state) {
@@ -105,5 +112,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_umgebung.reset();
     return 0;
 }
