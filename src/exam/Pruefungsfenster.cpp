@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -31,6 +30,7 @@
 #include "tasks/Aufgabenansicht.h"
 #include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
+#include "ui/Tafelschalter.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
@@ -479,19 +479,8 @@ bool Pruefungsfenster::eventFilter(QObject* o, QEvent* e) {
                 return false;
         }
     }
-    // The window sees Ctrl+A before its boxes (a text box would select all instead).
-    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(o);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (w != nullptr && (w == this || isAncestorOf(w)) && k->key() == Qt::Key_A &&
-            (k->modifiers() & Qt::ControlModifier)) {
-            if (e->type() == QEvent::KeyPress) {
-                m_frame2->setVisible(!m_frame2->isVisible());
-                m_frame2->raise();
-            }
-            e->accept();
-            return true;
-        }
+    if (f_strgATafel(this, o, e, m_frame2)) {
+        return true;
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -26,6 +25,7 @@
 #include "tasks/Aufgabenansicht.h"
 #include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
+#include "ui/Tafelschalter.h"
 #include "ui/Zufall.h"
 
 namespace {
@@ -442,19 +442,8 @@ bool Formlernen::eventFilter(QObject* o, QEvent* e) {
         m_loesung->hide();  // a click on the evaluation panel hides it
         return true;
     }
-    // The window sees Ctrl+A before its controls (a text box would select all instead).
-    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(o);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (w != nullptr && (w == this || isAncestorOf(w)) && k->key() == Qt::Key_A &&
-            (k->modifiers() & Qt::ControlModifier)) {
-            if (e->type() == QEvent::KeyPress) {
-                m_punkte->setVisible(!m_punkte->isVisible());
-                m_punkte->raise();
-            }
-            e->accept();
-            return true;
-        }
+    if (f_strgATafel(this, o, e, m_punkte)) {
+        return true;
     }
     return QMainWindow::eventFilter(o, e);
 }
