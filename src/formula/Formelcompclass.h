@@ -163,14 +163,18 @@ private:
     void f_formelnormal();
     void operatorenAufbauen();
     void operandenAufbauen();
-    // Variable definitions «name;v1;v2;v3» separated by ":", longest name first.
+    // Variable definitions «name;v1;v2;v3» separated by ":".
     std::vector<Definition> definitionen(const QString& text) const;
     // An entry point: guarded by the flag; a failure of its own is "Fehler in Formel".
     QString eingangspunkt(const std::function<QString()>& rechnung);
-    // The value of a formula whose variables are replaced: normalised, multi-argument functions
-    // resolved, evaluated, with "-" as the minus sign.
+    // The value of a formula whose variables are replaced: normalised, constants put in,
+    // multi-argument functions resolved, evaluated, with "-" as the minus sign.
     QString wertesatz(const QString& eingesetzt);
-    QString einsetzenDefinitionen(QString formel, const std::vector<Definition>& d, int satz) const;
+    // The formula with every variable replaced by its value of set `satz`, word by word;
+    // throws UnbekannteVariable for a name nothing explains.
+    QString einsetzenDefinitionen(const QString& formel, const std::vector<Definition>& d,
+                                  int satz) const;
+    QString einsetzenName(QStringView name, const std::vector<Definition>& d, int satz) const;
 
     // A one-argument function by its row of the function table: code removed, "@" -> "-",
     // the degree factor where the row allows it.
