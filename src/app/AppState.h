@@ -11,7 +11,6 @@
 #include "exam/Pruefungsstand.h"
 #include "formula/Formelcompclass.h"
 #include "tasks/Anzeigeplan.h"
-#include "tasks/Werteingabe.h"
 #include "tools/Farbtabelle.h"
 
 class Dialoge;
@@ -43,8 +42,6 @@ struct AppState {
     int b_aufrufer = 0;
     int b_aktivezeile = 0;
     bool bo_einsetzbar = false;
-    // The last key and the comma flag of the value box typed in last, in any window.
-    Werteingabe werteingabe;
 
     // The current exam file and its size.
     Pruefungsstand pruefung;

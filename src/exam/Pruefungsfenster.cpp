@@ -136,8 +136,8 @@ Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialo
         connect(a, &QAction::triggered, this, [this, p = prozent] { zoom(p); });
     }
 
-    m_eingabe = new Antworteingabe(*m_ansicht, fenster, m_st.flags, m_st.werteingabe,
-                                   m_st.themen.s_einheiten, m_dialoge, this);
+    m_eingabe = new Antworteingabe(*m_ansicht, fenster, m_st.flags, m_st.themen.s_einheiten,
+                                   m_dialoge, this);
     m_eingabe->mcGeklickt = [this](int i) { ankreuzen(i); };
     m_eingabe->rechnerOeffnen = [this](int zeile) { rechnerZeigen(true, zeile); };
 
@@ -189,6 +189,7 @@ void Pruefungsfenster::anzeigen() {
             f_anzeigeplan(z, m_lauf.fenster(), flags, m_st.grunddaten.b_datenbanktyp, m_zufall);
         m_st.flags.bo_matheaufgabe = flags.bo_matheaufgabe;
         m_eingabe->setGrundtyp(z.grundtyp);
+        m_eingabe->setSollEinheiten(z.antwort);
         m_ansicht->frageSetzen(z.aufgabe, m_zoom);
         m_ansicht->anwenden(m_plan, false);
         if (z.grundtyp == Grundtyp::FreieAntwort && !m_lauf.ausgewertet()) {

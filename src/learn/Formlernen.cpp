@@ -282,6 +282,7 @@ void Formlernen::anzeigen(bool tooltips) {
     m_plan =
         f_anzeigeplan(z, Fenster::Lernen, m_st.flags, m_st.grunddaten.b_datenbanktyp, m_zufall);
     m_eingabe->setGrundtyp(z.grundtyp);
+    m_eingabe->setSollEinheiten(z.antwort);
     m_ansicht->frageSetzen(z.aufgabe, m_zoom);
     m_ansicht->anwenden(m_plan, tooltips);
     for (int i = 0; i < 5; ++i) {

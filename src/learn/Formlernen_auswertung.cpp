@@ -25,8 +25,8 @@ QString mitUmbruechen(QString text) {
 }  // namespace
 
 void Formlernen::antwortenEinrichten() {
-    m_eingabe = new Antworteingabe(*m_ansicht, Fenster::Lernen, m_st.flags, m_st.werteingabe,
-                                   m_st.themen.s_einheiten, m_dialoge, this);
+    m_eingabe = new Antworteingabe(*m_ansicht, Fenster::Lernen, m_st.flags, m_st.themen.s_einheiten,
+                                   m_dialoge, this);
     m_eingabe->mcGeklickt = [this](int i) { ankreuzen(i); };
     m_eingabe->rechnerOeffnen = [this](int zeile) { rechnerZeigen(true, zeile); };
     connect(m_auswertung, &QPushButton::clicked, this, &Formlernen::auswerten);

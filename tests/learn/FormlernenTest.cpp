@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,15 @@ protected:
         return treffer.isEmpty() ? nullptr : treffer.first();
     }
     QStringList logzeilen() const { return logereignisse(arbeit.path()); }
+    // Keys with any character, as a keyboard layout with Greek letters sends them.
+    static void zeichenTippen(QWidget* w, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &druck);
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &los);
+        }
+    }
 
     QTemporaryDir arbeit;
     QString demo;
@@ -539,6 +549,58 @@ TEST_P(FormlernenTest, RuecktasteImWertfeld) {
     QTest::keyClick(wert, Qt::Key_Backspace);
     QTest::keyClicks(wert, "+");
     EXPECT_EQ(wert->text(), QStringLiteral("3+"));
+}
+
+TEST_P(FormlernenTest, WertUndEinheitWieManSieTippt) {
+    QApplication::setActiveWindow(haupt.get());
+    dialoge.antwortenEingabe = {QStringLiteral("GS-10"), QStringLiteral("GS-12")};
+    lernen->geheZu();
+    QLineEdit* wert = lernen->ansicht()->wertBox(0);
+    QLineEdit* einheit = lernen->ansicht()->textBox(0);
+    ASSERT_EQ(wert->text(), QStringLiteral("0"));
+    // A click into the box selects its preset, so typing replaces it.
+    QTest::mouseClick(wert, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(wert, "650");
+    EXPECT_EQ(wert->text(), QStringLiteral("650"));
+    // Backspace over a comma frees it again.
+    wert->selectAll();
+    QTest::keyClicks(wert, "1,5");
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(wert, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(wert, "25,5");
+    EXPECT_EQ(wert->text(), QStringLiteral("25,5"));
+    // Tab and Shift+Tab move the focus and leave nothing in the box.
+    QTest::keyClick(wert, Qt::Key_Tab);
+    EXPECT_TRUE(einheit->hasFocus());
+    EXPECT_EQ(wert->text(), QStringLiteral("25,5"));
+    QTest::keyClicks(einheit, "xA");
+    QTest::keyClick(einheit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialoge.meldungen().last(),
+              QStringLiteral("Diese Einheit ist unbekannt. Möglich: A, mA, µA, kA"));
+    EXPECT_TRUE(einheit->hasFocus());
+    einheit->setText(QStringLiteral("mA"));
+    QTest::keyClick(einheit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(wert->hasFocus());
+    EXPECT_EQ(einheit->text(), QStringLiteral("mA"));
+    klick(lernen->auswertungsknopf());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 3"));
+
+    // The Greek mu and omega as a keyboard types them, and a prefix the group does not list.
+    lernen->geheZu();
+    QLineEdit* wert1 = lernen->ansicht()->wertBox(1);
+    lernen->ansicht()->wertBox(0)->setText(QStringLiteral("0,65"));
+    lernen->ansicht()->textBox(0)->setFocus();
+    zeichenTippen(lernen->ansicht()->textBox(0), QStringLiteral("kΩ"));
+    wert1->setText(QStringLiteral("37000"));
+    lernen->ansicht()->textBox(1)->setFocus();
+    zeichenTippen(lernen->ansicht()->textBox(1), QStringLiteral("μA"));
+    EXPECT_EQ(lernen->ansicht()->textBox(0)->text(), QStringLiteral("kΩ"));
+    EXPECT_EQ(lernen->ansicht()->textBox(1)->text(), QStringLiteral("μA"));
+    klick(lernen->auswertungsknopf());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 8"));
 }
 
 TEST_P(FormlernenTest, StichwortNamensAlle) {
