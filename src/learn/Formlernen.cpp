@@ -201,16 +201,16 @@ void Formlernen::log(const QString& ereignis) {
 }
 
 bool Formlernen::laden() {
-    if (!starten(m_st.s_datenbank)) {
+    if (!starten(m_st.s_datenbank, m_st.s_auswahlsql)) {
         return false;
     }
     nachStart();
     return true;
 }
 
-bool Formlernen::starten(const QString& pfad) {
+bool Formlernen::starten(const QString& pfad, const QString& auswahl) {
     try {
-        m_sitzung.f_start(pfad);
+        m_sitzung.f_start(pfad, auswahl);
         return true;
     } catch (const Fehler& f) {
         m_dialoge.meldung(f.text(), kTitel);
@@ -234,8 +234,7 @@ void Formlernen::nachStart() {
 }
 
 void Formlernen::aktivieren() {
-    m_sitzung.i_maximalpunkte = 0;
-    m_sitzung.i_gesamtpunkte = 0;
+    // The running totals belong to the run: only a new run sets them to 0.
     if (m_sitzung.hatAufgabe()) {
         bildZeigen(1);
         multimediaSetzen();
@@ -294,8 +293,9 @@ void Formlernen::anzeigen(bool tooltips) {
     }
     m_wertung[5]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
     m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
-    // Every task not yet evaluated in this run can be evaluated, once.
-    m_auswertung->setEnabled(!z.mark);
+    // Every task not yet evaluated in this run can be evaluated, once; an information page
+    // (and a type the program does not know, shown as one) has nothing to evaluate.
+    m_auswertung->setEnabled(!z.mark && f_bewertbar(z.grundtyp));
     bildZeigen(1);
     multimediaSetzen();
 }
@@ -346,11 +346,15 @@ void Formlernen::merkerSpeichern() {
     }
 }
 
-void Formlernen::bewegen(Bewegung k) {
-    merkerSpeichern();
+void Formlernen::andereAufgabe() {
     m_loesung->hide();
     mmKnopf(Medienknopf::Tip)->hide();
     m_ansicht->bildLeeren();
+}
+
+void Formlernen::bewegen(Bewegung k) {
+    merkerSpeichern();
+    andereAufgabe();
     if (!m_sitzung.bewegen(k)) {
         return;  // the first task is current; the display stays
     }
@@ -379,8 +383,7 @@ void Formlernen::geheZuBezeichnung(const QString& bezeichnung) {
             return;
         }
         const int ziel = m_sitzung.zeile();
-        m_loesung->hide();
-        m_ansicht->bildLeeren();
+        andereAufgabe();
         knopfleisteSetzen();
         setWindowTitle(QStringLiteral("Aufgabe: ") + QString::number(ziel + 1));
         zeitZeigen();
@@ -430,7 +433,9 @@ void Formlernen::oeffnen() {
         m_dialoge.meldung(f.text(), QString());
         return;
     }
-    if (!starten(*pfad)) {
+    // Another database starts with every task (AppState::uebernehmen says so too).
+    if (!starten(*pfad,
+                 *pfad == m_st.s_datenbank ? m_st.s_auswahlsql : AppState::kStandardauswahl)) {
         return;
     }
     m_st.uebernehmen(*pfad, std::move(inhalt));

@@ -133,8 +133,12 @@ private:
     void knopfleisteSetzen();
     // Display of the current task: plan, picture 1, multimedia bar.
     void anzeigen(bool tooltips);
-    // Starts the run on `pfad`; shows the failure and keeps the previous run then.
-    bool starten(const QString& pfad);
+    // Starts the run on `pfad` with the selection `auswahl`; shows the failure and keeps the
+    // previous run then.
+    bool starten(const QString& pfad, const QString& auswahl);
+    // Another task is shown: what belonged to the one before (its solution's "Tip", the
+    // evaluation panel, its picture) goes.
+    void andereAufgabe();
     // What follows a run start: captions, totals, first task, lists.
     void nachStart();
     void merkerSpeichern();

@@ -98,11 +98,11 @@ void Formlernen::auswerten() {
     if (!m_sitzung.hatAufgabe()) {
         return;
     }
-    mmKnopf(Medienknopf::Tip)->show();
     Aufgabenzeile z = m_sitzung.aktuell();
-    if (z.grundtyp == Grundtyp::Info) {
+    if (!f_bewertbar(z.grundtyp)) {
         return;  // information pages are not evaluated
     }
+    mmKnopf(Medienknopf::Tip)->show();
     try {
         m_sitzung.alsAusgewertet();
         m_auswertung->setEnabled(false);

@@ -13,6 +13,22 @@ enum class Grundtyp : int {
     Formel = 5,
 };
 
+// Whether "Auswertung" has something to evaluate: not on an information page, nor on a type
+// the program does not know (shown as one).
+constexpr bool f_bewertbar(Grundtyp t) {
+    switch (t) {
+        case Grundtyp::MultipleChoice:
+        case Grundtyp::Kurzantwort:
+        case Grundtyp::Rechnen:
+        case Grundtyp::FreieAntwort:
+        case Grundtyp::Formel:
+            return true;
+        case Grundtyp::Info:
+            break;
+    }
+    return false;
+}
+
 // Field Punkttyp: 0 scores each right row, 1 the whole task or nothing; any other number
 // scores nothing.
 enum class Punkttyp : int {

@@ -355,8 +355,17 @@ int f_aufgabenmaximum(const Aufgabenzeile& z, Fenster fenster) {
 int f_note(int gesamt, int maximal, const Grunddaten& g) {
     int prozent = 0;
     if (maximal > 0) {
-        const double p = std::nearbyint(static_cast<double>(gesamt) / maximal * 100.0);
-        if (p < 0.0 || p > 255.0) {
+        // In whole numbers, so 109 of 200 is exactly 54,5 % and rounds to the even 54.
+        const long long zaehler = static_cast<long long>(gesamt) * 100;
+        if (zaehler < 0) {
+            return 0;
+        }
+        long long p = zaehler / maximal;
+        const long long rest = zaehler % maximal;
+        if (2 * rest > maximal || (2 * rest == maximal && p % 2 == 1)) {
+            ++p;
+        }
+        if (p > 255) {
             return 0;
         }
         prozent = static_cast<int>(p);

@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -120,12 +121,29 @@ TEST_P(FormlernenTest, AuswahlImSelektor) {
     klick(lernen->navigationsknopf(3));
     lernen->selectZeigen();
     EXPECT_TRUE(lernen->selektor()->isVisible());
-    // After the activation no topic is chosen: nothing is found, the whole table is used.
+    // After the activation no topic is chosen: that is no topic restriction.
     dialoge.gezeigt.clear();
+    lernen->auswahlOk();
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    EXPECT_FALSE(lernen->selektor()->isVisible());
+    EXPECT_EQ(st.i_aufgabenzahl, 36);
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-01"));
+
+    // A selection without tasks keeps the previous one and the task on screen, which is the
+    // one "Auswertung" scores.
+    klick(lernen->navigationsknopf(3));
+    const QString vorher = st.s_auswahlsql;
+    lernen->selectZeigen();
+    for (int i : {1, 2, 3, 4, 5}) {
+        lernen->haken(i)->click();
+    }
     lernen->auswahlOk();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Keine Aufgaben mit diesen Auswahlkriterien"}));
     EXPECT_TRUE(lernen->selektor()->isVisible());
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("01"));
+    EXPECT_EQ(st.s_auswahlsql, vorher);
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-02"));
+    EXPECT_EQ(st.i_aufgabenzahl, 36);
+    lernen->haken(0)->click();  // "Alle" again
 
     // Only "Gleichstromtechnik".
     QTreeWidgetItem* gs = knoten(QStringLiteral("Gleichstromtechnik"));
@@ -158,6 +176,22 @@ TEST_P(FormlernenTest, AuswahlImSelektor) {
     EXPECT_EQ(st.i_aufgabenzahl, 1);
     EXPECT_EQ(aktuell(), QStringLiteral("BE-01"));
     EXPECT_EQ(knoepfe(), (std::array<bool, 5>{false, false, false, false, false}));
+
+    // Back to the topic tree: the mode chosen last decides, the keyword no longer counts.
+    lernen->selectZeigen();
+    lernen->modusBaum();
+    lernen->auswahlOk();
+    EXPECT_EQ(st.i_aufgabenzahl, 20);
+    EXPECT_TRUE(aktuell().startsWith("GS-"));
+
+    // Each up-down restricts what its label says.
+    lernen->selectZeigen();
+    lernen->stufe(0)->setValue(1);  // beside "Schwierigkeit"
+    lernen->stufe(1)->setValue(2);  // beside "Stufe"
+    lernen->auswahlOk();
+    EXPECT_TRUE(st.s_auswahlsql.contains("AND Stufe = 2 AND Schwierigkeit = 1"))
+        << st.s_auswahlsql.toStdString();
+    EXPECT_EQ(st.i_aufgabenzahl, 8);
 }
 
 TEST_P(FormlernenTest, GeheZuZoomPunkteUndBild) {
@@ -601,6 +635,94 @@ TEST_P(FormlernenTest, WertUndEinheitWieManSieTippt) {
     EXPECT_EQ(lernen->ansicht()->textBox(1)->text(), QStringLiteral("μA"));
     klick(lernen->auswertungsknopf());
     EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 8"));
+}
+
+TEST_P(FormlernenTest, DerLaufBehaeltSeineSummenUndZeigtNurWasZurAufgabeGehoert) {
+    QApplication::setActiveWindow(haupt.get());
+    dialoge.antwortenEingabe = {QStringLiteral("GS-14"), QStringLiteral("GS-00"),
+                                QStringLiteral("GS-14")};
+    lernen->geheZu();
+    lernen->ansicht()->wertBox(0)->setText(QStringLiteral("4,8"));
+    lernen->ansicht()->textBox(0)->setText(QStringLiteral("V"));
+    klick(lernen->auswertungsknopf());
+    ASSERT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 3"));
+    EXPECT_TRUE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    // Another task: its "Tip" is not the solution of the one before.
+    lernen->geheZu();
+    EXPECT_FALSE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    // An information page has nothing to evaluate.
+    EXPECT_FALSE(lernen->auswertungsknopf()->isEnabled());
+
+    // Back from another child window: an activation, but the run and its totals go on.
+    QMdiArea* mdi = haupt->mdi();
+    QMdiSubWindow* anderes = mdi->addSubWindow(new QWidget());
+    anderes->show();
+    emit mdi->subWindowActivated(anderes);
+    emit mdi->subWindowActivated(mdi->subWindowList().first());
+    EXPECT_EQ(logzeilen().count("Login Lernen"), 2);
+    EXPECT_EQ(lernen->sitzung().i_gesamtpunkte, 3);
+    dialoge.antwortenEingabe = {QStringLiteral("GS-10")};
+    lernen->geheZu();
+    lernen->ansicht()->wertBox(0)->setText(QStringLiteral("25,5"));
+    lernen->ansicht()->textBox(0)->setText(QStringLiteral("mA"));
+    klick(lernen->auswertungsknopf());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 6"));
+
+    // "Select" and "OK" show another task: no "Tip" of the evaluated one.
+    EXPECT_TRUE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    lernen->selectZeigen();
+    lernen->auswahlOk();
+    EXPECT_FALSE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+}
+
+TEST_P(FormlernenTest, AndereDatenbankBeginntMitAllenAufgaben) {
+    QTreeWidgetItem* gs = knoten(QStringLiteral("Gleichstromtechnik"));
+    ASSERT_NE(gs, nullptr);
+    lernen->knotenGeklickt(gs);
+    lernen->auswahlOk();
+    ASSERT_EQ(st.i_aufgabenzahl, 20);
+
+    // A picture whose stored size is no number is reported, not shown as nothing.
+    QJsonObject q = kleineQuelle();
+    QJsonArray aufgaben = q.value("aufgaben").toArray();
+    QJsonObject a = aufgaben[0].toObject();
+    a.insert("Bild1", "ohm.png");
+    a.insert("Bild1w", 320);
+    a.insert("Bild1h", 200);
+    aufgaben[0] = a;
+    q.insert("aufgaben", aufgaben);
+    const QString klein = bauen(arbeit, q, "klein.ssw");
+    Database::oeffnen(klein)->ausfuehrenNativ(
+        QStringLiteral("UPDATE \"01\" SET Bild1w = 'abc' WHERE freieantwort = 'A1'"));
+    QDir(arbeit.path()).mkpath("Bilder");
+    QFile::copy(QStringLiteral(ELVARIS_DEMO_BILDER) + "/ohm.png",
+                arbeit.filePath("Bilder/ohm.png"));
+
+    // Through the learning window's own "Öffnen" ...
+    dialoge.antwortenDatei = {klein};
+    dialoge.gezeigt.clear();
+    lernen->oeffnen();
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
+    EXPECT_EQ(st.i_aufgabenzahl, 4);
+    EXPECT_EQ(aktuell(), QStringLiteral("A4"));  // webtask order
+    // ... and through the main window.
+    ASSERT_TRUE(haupt->datenbankOeffnen(demo));
+    haupt->lernenBefehl();
+    lernen = haupt->lernfenster();
+    lernen->knotenGeklickt(knoten(QStringLiteral("Gleichstromtechnik")));
+    lernen->auswahlOk();
+    ASSERT_EQ(st.i_aufgabenzahl, 20);
+    dialoge.gezeigt.clear();
+    ASSERT_TRUE(haupt->datenbankOeffnen(klein));
+    haupt->lernenBefehl();
+    lernen = haupt->lernfenster();
+    EXPECT_EQ(st.i_aufgabenzahl, 4);
+    dialoge.gezeigt.clear();
+    klick(lernen->navigationsknopf(4));  // ">>": A1 is the last in webtask order
+    EXPECT_EQ(aktuell(), QStringLiteral("A1"));
+    EXPECT_TRUE(dialoge.meldungen().contains(
+        QStringLiteral("Bitte Bildpfad korrekt einstellen, oder CD einlegen")))
+        << dialoge.meldungen().join(" / ").toStdString();
 }
 
 TEST_P(FormlernenTest, StichwortNamensAlle) {

@@ -184,8 +184,19 @@ TEST(Bewertung, MaximumUndNote) {
     struct Fall {
         int gesamt, maximal, note;
     };
-    const Fall faelle[] = {{95, 100, 1}, {85, 100, 2},  {59, 100, 5}, {54, 100, 6}, {0, 0, 6},
-                           {-5, 10, 0},  {600, 100, 0}, {1, 2, 6},    {11, 20, 5}};
+    const Fall faelle[] = {{95, 100, 1},
+                           {85, 100, 2},
+                           {59, 100, 5},
+                           {54, 100, 6},
+                           {0, 0, 6},
+                           {-5, 10, 0},
+                           {600, 100, 0},
+                           {1, 2, 6},
+                           {11, 20, 5},
+                           // Halves are exact: 54,5 % rounds to 54, 59,5 % to 60.
+                           {109, 200, 6},
+                           {119, 200, 4},
+                           {111, 200, 5}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(f_note(f.gesamt, f.maximal, g), f.note) << f.gesamt << "/" << f.maximal;
     }
