@@ -28,7 +28,6 @@ void Lernsitzung::f_start(const QString& pfad, const QString& auswahl) {
 
     i_maximalpunkte = 0;
     i_gesamtpunkte = 0;
-    m_st.flags.bo_pruefungausgewertet = false;
     m_modus.s_stichwort.reset();
     m_modus.bo_modusbaum = true;
     m_rs = std::move(rs);
@@ -109,7 +108,7 @@ int Lernsitzung::anzahl() const {
 }
 
 void Lernsitzung::antwortmerkerSpeichern(const QString& merker) {
-    if (m_st.flags.bo_pruefungausgewertet || !hatAufgabe()) {
+    if (!hatAufgabe()) {
         return;
     }
     m_rs->edit();

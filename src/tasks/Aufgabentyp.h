@@ -3,6 +3,9 @@
 // hold a number outside the named ones, which the display and the scoring treat as stated
 // where they use it.
 
+// Every task has this many answer rows (fields Antwort1..5, Wertung1..5, ...).
+inline constexpr int kAntwortzeilen = 5;
+
 // Field Grundtyp: the question type.
 enum class Grundtyp : int {
     MultipleChoice = 0,

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QJsonArray>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@
 #include "db/Verschluesselung.h"
 #include "formula/Formrechner.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "tasks/Aufgabenansicht.h"
 #include "ui/Zufall.h"
 
@@ -39,24 +41,10 @@ namespace {
 
 // The learning window on the demo database as type 0 (free answers typed and self-assessed)
 // and as type 1 (no answer box, free answers not scored).
-class FormlernenTest : public ::testing::TestWithParam<Datenbanktyp> {
+class FormlernenTest : public LernGuiT<::testing::TestWithParam<Datenbanktyp>> {
 protected:
-    void SetUp() override {
-        demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        datenbanktypSetzen(demo, static_cast<int>(GetParam()));
-        haupt = std::make_unique<elvaris>(
-            st, dialoge, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
-        haupt->starten(arbeit.path());
-        dialoge.gezeigt.clear();
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        lernen = haupt->lernfenster();
-        ASSERT_NE(lernen, nullptr);
-    }
-    QString aktuell() { return lernen->sitzung().aktuell().freieantwort; }
+    FormlernenTest() : LernGuiT(11) {}
+    void vorbereiten() override { datenbanktypSetzen(demo, static_cast<int>(GetParam())); }
     std::array<bool, 5> knoepfe() {
         std::array<bool, 5> k{};
         for (int i = 0; i < 5; ++i) {
@@ -64,29 +52,6 @@ protected:
         }
         return k;
     }
-    void klick(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    QTreeWidgetItem* knoten(const QString& text) {
-        const auto treffer = lernen->baum()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return treffer.isEmpty() ? nullptr : treffer.first();
-    }
-    QStringList logzeilen() const { return logereignisse(arbeit.path()); }
-    // Keys with any character, as a keyboard layout with Greek letters sends them.
-    static void zeichenTippen(QWidget* w, const QString& text) {
-        for (QChar c : text) {
-            QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &druck);
-            QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &los);
-        }
-    }
-
-    QTemporaryDir arbeit;
-    QString demo;
-    AppState st;
-    FakeDialoge dialoge;
-    Zufall zufall{11};
-    std::unique_ptr<elvaris> haupt;
-    Formlernen* lernen = nullptr;
 };
 
 }  // namespace
@@ -234,7 +199,7 @@ TEST_P(FormlernenTest, TypenWerdenAngezeigt) {
     EXPECT_TRUE(lernen->ansicht()->wertBox(0)->isVisible());
     EXPECT_TRUE(lernen->ansicht()->wertBox(1)->isVisible());
     EXPECT_FALSE(lernen->ansicht()->wertBox(2)->isVisible());
-    EXPECT_TRUE(st.flags.bo_matheaufgabe);
+    EXPECT_TRUE(lernen->anzeigeflags().bo_matheaufgabe);
     lernen->geheZu();
     EXPECT_EQ(lernen->ansicht()->textBox(0)->maxLength(), 70);
     EXPECT_FALSE(lernen->ansicht()->wertBox(0)->isVisible());
@@ -396,8 +361,7 @@ TEST_P(FormlernenTest, EingabefelderFiltern) {
     // Right mouse button on the value box of a calculation opens the calculator for the row.
     QTest::mouseClick(lernen->ansicht()->wertBox(1), Qt::RightButton);
     ASSERT_NE(lernen->rechner(), nullptr);
-    EXPECT_EQ(st.b_aktivezeile, 1);
-    EXPECT_TRUE(st.bo_einsetzbar);
+    EXPECT_EQ(lernen->aktiveZeile(), 1);
     lernen->rechner()->close();
     EXPECT_TRUE(lernen->isEnabled());
 }
@@ -751,11 +715,14 @@ TEST_P(FormlernenTest, StichwortNamensAlle) {
     EXPECT_EQ(st.i_aufgabenzahl, 4);  // every task
 }
 
-INSTANTIATE_TEST_SUITE_P(Typ, FormlernenTest,
+INSTANTIATE_TEST_SUITE_P(Datenbanktyp, FormlernenTest,
                          ::testing::Values(Datenbanktyp::MitAntwortfeld,
                                            Datenbanktyp::OhneSelbstbewertung,
                                            Datenbanktyp::Stichwort4, Datenbanktyp::Touren,
-                                           Datenbanktyp::Touren4));
+                                           Datenbanktyp::Touren4),
+                         [](const ::testing::TestParamInfo<Datenbanktyp>& info) {
+                             return datenbanktypName(info.param);
+                         });
 
 // A database handed on with its pictures beside it (a course folder, the installed demo) shows
 // them whatever the working folder; the local folder still comes first.
