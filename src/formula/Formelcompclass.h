@@ -13,7 +13,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <complex>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace formelinterna {
@@ -138,6 +140,11 @@ public:
     // Equivalent circuits: Z (or Y) of circuit 1..20, and the series or parallel equivalent.
     QString f_RLCNW(int i_Typ, double do_r1, double do_r2, double do_c1, double do_c2, double do_l1,
                     double do_l2, double do_f, bool bo_KartPol, bool bo_inv, int b_stellen);
+    // Z of circuit i_Typ from SI values, computing only what that circuit uses; nothing on a
+    // division by zero or a value that is not finite.
+    static std::optional<std::complex<double>> f_RLCNWwert(int i_Typ, double do_r1, double do_r2,
+                                                           double do_c1, double do_c2, double do_l1,
+                                                           double do_l2, double do_f);
     QString f_RCLPBest(const QString& s_x, double do_f, bool bo_ZY, const QString& s_Bauteil,
                        int b_stellen);
 
