@@ -25,14 +25,12 @@ Formtrouble::Formtrouble(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 }
 
 bool Formtrouble::starten(Pruefungslauf::Modus) {
-    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
     const QString datei = m_st.pruefung.s_pruefungsdatei;
     if (!versuchen([&] { m_lauf.f_start(datei, Pruefungslauf::Modus::Lauf); })) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
     m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
-    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
     m_rahmen->hide();
     for (int k : {0, 1, 4}) {
         m_nav[static_cast<std::size_t>(k)]->hide();

@@ -22,14 +22,12 @@ formprufung::formprufung(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 bool formprufung::starten(Pruefungslauf::Modus modus) {
     const bool lauf = modus == Pruefungslauf::Modus::Lauf;
     m_losung->setVisible(lauf);
-    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
     const QString datei = m_st.pruefung.s_pruefungsdatei;
     if (!versuchen([&] { m_lauf.f_start(datei, modus); })) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
     m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
-    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
     m_losung->setEnabled(true);
     m_losung->setText(QStringLiteral("Auswertung"));
     m_rahmen->setVisible(m_lauf.ausgewertet());
