@@ -154,13 +154,29 @@ void elvaris::menuesAnlegen() {
 
 void elvaris::menuesSetzen() {
     const bool offen = m_datenbankOffen;
-    m_oeffnen->setEnabled(true);
+    const bool frei = !m_laufOffen;
+    m_oeffnen->setEnabled(frei);
     m_beenden->setEnabled(true);
-    m_aktualisieren->setEnabled(offen);
-    m_lernen->setEnabled(offen);
-    m_pruefung->setEnabled(offen);
-    m_einstellungen->setEnabled(offen);
+    m_aktualisieren->setEnabled(offen && frei);
+    m_lernen->setEnabled(offen && frei);
+    m_pruefung->setEnabled(offen && frei);
+    m_einstellungen->setEnabled(offen && frei);
     m_hilfe->setEnabled(offen);
+}
+
+void elvaris::laufGeaendert(bool offen) {
+    m_laufOffen = offen;
+    // The learning window shows the task database's solutions: it steps aside during a run.
+    if (m_lernSub != nullptr) {
+        if (offen) {
+            m_lernfensterVorLauf = !m_lernSub->isHidden();
+            m_lernSub->hide();
+        } else if (m_lernfensterVorLauf) {
+            m_lernSub->show();
+            m_lernfensterVorLauf = false;
+        }
+    }
+    menuesSetzen();
 }
 
 void elvaris::statusZeigen() {
@@ -235,6 +251,9 @@ void elvaris::starten(const QString& startpfad) {
 }
 
 void elvaris::oeffnenBefehl() {
+    if (m_laufOffen) {
+        return;
+    }
     const auto pfad =
         m_dialoge.dateiOeffnen(QStringLiteral("Datenbank öffnen"), QStringLiteral("*.ssw"),
                                QStringLiteral("Daten (*.ssw)|*.ssw"), m_st.s_startpfad);
@@ -317,7 +336,7 @@ Formlernen* elvaris::lernfenster() const {
 }
 
 void elvaris::lernenBefehl() {
-    if (!m_datenbankOffen) {
+    if (!m_datenbankOffen || m_laufOffen) {
         return;
     }
     if (m_lernSub == nullptr) {
@@ -348,6 +367,7 @@ void elvaris::pruefungBefehl() {
         m_auswahl = new frmselect(m_st, m_dialoge, m_zufall, m_mdi);
         m_auswahl->anhaengeSetzen(*m_anhaenge);
         m_auswahl->druckerSetzen(drucker());
+        connect(m_auswahl, &frmselect::laufGeaendert, this, &elvaris::laufGeaendert);
         m_auswahlSub = m_mdi->addSubWindow(m_auswahl);
         m_auswahlSub->setAttribute(Qt::WA_DeleteOnClose, false);
         m_auswahlSub->hide();

@@ -105,6 +105,7 @@ protected:
 private:
     void menuesAnlegen();
     void menuesSetzen();
+    void laufGeaendert(bool offen);
     void statusZeigen();
     void lernfensterLaden();
     void lernfensterSchliessen();
@@ -116,6 +117,9 @@ private:
     Umgebung m_umgebung;
     std::unique_ptr<Drucker> m_systemdrucker;
     bool m_datenbankOffen = false;
+    // An exam run is under way: what could show solutions or change the exam stays closed.
+    bool m_laufOffen = false;
+    bool m_lernfensterVorLauf = false;  // the learning window was shown when the run began
 
     QMdiArea* m_mdi = nullptr;
     QPointer<Formlernen> m_lernfenster;

@@ -22,7 +22,7 @@ Formeinstellung* elvaris::einstellungen() const {
 }
 
 void elvaris::einstellungenBefehl() {
-    if (!m_datenbankOffen) {
+    if (!m_datenbankOffen || m_laufOffen) {
         return;
     }
     if (m_einstellungsfenster != nullptr) {
@@ -64,6 +64,9 @@ void elvaris::einstellungenGeschlossen() {
 }
 
 void elvaris::patchBefehl() {
+    if (m_laufOffen) {
+        return;
+    }
     if (!m_datenbankOffen) {
         return;
     }

@@ -26,7 +26,7 @@ Formtrouble::Formtrouble(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 
 bool Formtrouble::starten(Pruefungslauf::Modus) {
     const QString datei = m_st.pruefung.s_pruefungsdatei;
-    if (!versuchen([&] { m_lauf.f_start(datei, Pruefungslauf::Modus::Lauf); })) {
+    if (!versuchen([&] { m_lauf.f_start(datei, Pruefungslauf::Modus::Lauf, ersatzdaten()); })) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
@@ -74,6 +74,15 @@ void Formtrouble::bewegen(int knopf) {
     if (!m_uhr.isActive()) {
         m_uhr.start();
         return;
+    }
+    // ">" on the last task ends the run: the candidate is asked first (the clock waits).
+    if (m_lauf.position() + 1 >= m_lauf.i_aufgabenzahl) {
+        m_uhr.stop();
+        const bool ja = beendenBestaetigt();
+        if (!ja) {
+            m_uhr.start();
+            return;
+        }
     }
     f_NachsteFrage();
 }

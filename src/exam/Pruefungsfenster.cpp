@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,8 +138,7 @@ void Pruefungsfenster::bewertungZeigen() {
     if (!m_lauf.hatAufgabe() || !m_st.o_formel) {
         return;
     }
-    versuchen(
-        [&] { rahmenZeigen(m_lauf.f_bewertung(m_plan, m_st.themen.s_einheiten, *m_st.o_formel)); });
+    versuchen([&] { rahmenZeigen(m_lauf.f_bewertung(m_plan, *m_st.o_formel)); });
 }
 
 bool Pruefungsfenster::auswerten() {
@@ -146,8 +146,7 @@ bool Pruefungsfenster::auswerten() {
         return false;
     }
     Pruefungslauf::Ergebnis e;
-    const bool ok = versuchen(
-        [&] { e = m_lauf.f_Auswertung(m_st.themen.s_einheiten, *m_st.o_formel, m_st.grunddaten); });
+    const bool ok = versuchen([&] { e = m_lauf.f_Auswertung(*m_st.o_formel); });
     sperren(true);
     knoepfeNachPosition();
     anzeigen();
@@ -157,10 +156,33 @@ bool Pruefungsfenster::auswerten() {
     if (m_lauf.fenster() == Fenster::Schwer) {
         setWindowTitle(m_lauf.ergebniszeile());
     }
+    // The result first: whatever happens to the history, the candidate has seen it and it
+    // stays on screen and on the certificate.
     m_dialoge.meldung(mitUmbruechen(f_ergebnismeldung(e)), kTitel);
     m_rahmen->show();
     m_leiste->anwenden(f_leisteNachAuswertung(m_lauf.fenster()));
+    try {
+        m_lauf.ergebnisEintragen();
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(
+            QStringLiteral("Das Ergebnis konnte nicht in die Prüfungsdatei %1 "
+                           "eingetragen werden. Es bleibt hier zu sehen und lässt "
+                           "sich drucken.\n%2")
+                .arg(QDir::toNativeSeparators(m_st.pruefung.s_pruefungsdatei), f.text()),
+            kTitel);
+    }
+    if (ausgewertet) {
+        ausgewertet();
+    }
     return true;
+}
+
+bool Pruefungsfenster::beendenBestaetigt() {
+    return m_dialoge.frage(QStringLiteral("Prüfung jetzt beenden und auswerten?"), kTitel);
+}
+
+Pruefungsdaten Pruefungsfenster::ersatzdaten() const {
+    return Pruefungsdaten::aus(m_st.grunddaten, m_st.themen.s_einheiten);
 }
 
 void Pruefungsfenster::knoepfeNachPosition() {
@@ -206,9 +228,11 @@ void Pruefungsfenster::urkundeDrucken() {
     if (m_drucker == nullptr) {
         return;
     }
-    const auto zeilen =
-        f_urkundenzeilen(m_st.grunddaten, QDate::currentDate(), m_lauf.i_aufgabenzahl,
-                         m_lauf.i_pruefungsdauer, m_lauf.i_gesamtpunkte, m_lauf.i_maximalpunkte);
+    // The run's own result, with what scored it, whatever database is open now.
+    const Pruefungslauf::Ergebnis& e = m_lauf.ergebnis();
+    const auto zeilen = f_urkundenzeilen(m_lauf.pruefling, m_lauf.daten().grunddaten(),
+                                         QDate::currentDate(), m_lauf.i_aufgabenzahl,
+                                         m_lauf.i_pruefungsdauer, e.gesamt, e.maximal, e.note);
     QPrinter& drucker = m_drucker->printer();
     // The certificate is an A4 page of its own; the printer's settings stay for the next job.
     const QPageLayout layout = drucker.pageLayout();

@@ -33,6 +33,8 @@ public:
     std::function<void()> beendet;
     // Called when the window closes, in any way.
     std::function<void()> geschlossen;
+    // Called when the run was evaluated.
+    std::function<void()> ausgewertet;
     // The program ends: the answer on screen is recorded and the window closes whatever state
     // the run is in.
     void programmende();
@@ -60,6 +62,13 @@ protected:
     void neuAnzeigen() override { anzeigen(); }
     void markeSpeichern(int i, bool angekreuzt) override { m_lauf.ankreuzen(i, angekreuzt); }
     Anhangkontext anhangkontext() override;
+    const QStringList& einheiten() const override { return m_lauf.daten().s_einheiten; }
+    Datenbanktyp datenbanktyp() const override { return m_lauf.daten().b_datenbanktyp; }
+    bool punkteZeigbar() const override { return m_lauf.ausgewertet(); }
+    // "Prüfung jetzt beenden und auswerten?" before the candidate ends the run.
+    bool beendenBestaetigt();
+    // What scores an exam file that does not carry it: the open database's data.
+    Pruefungsdaten ersatzdaten() const;
 
     // Shows the current task; a free answer typed earlier in this run comes back.
     void anzeigen();

@@ -23,7 +23,7 @@ bool formprufung::starten(Pruefungslauf::Modus modus) {
     const bool lauf = modus == Pruefungslauf::Modus::Lauf;
     m_losung->setVisible(lauf);
     const QString datei = m_st.pruefung.s_pruefungsdatei;
-    if (!versuchen([&] { m_lauf.f_start(datei, modus); })) {
+    if (!versuchen([&] { m_lauf.f_start(datei, modus, ersatzdaten()); })) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
@@ -76,6 +76,9 @@ void formprufung::bewegen(int knopf) {
 void formprufung::losungKlick() {
     if (m_lauf.ausgewertet()) {
         urkundeDrucken();
+        return;
+    }
+    if (!beendenBestaetigt()) {
         return;
     }
     merkerSpeichern();

@@ -25,6 +25,7 @@
 #include "exam/Formtrouble.h"
 #include "exam/Notengrafik.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/Pruefungsdaten.h"
 #include "exam/formprufung.h"
 #include "media/Anhaenge.h"
 #include "ui/Dialoge.h"
@@ -340,7 +341,9 @@ void frmselect::speichern() {
         // The random key that decides which tasks stay is fresh once per opening.
         m_st.sortschluesselVorbereiten(m_zufall);
         auto db = Database::oeffnen(m_st.s_datenbank);
-        kopie = f_pruefungZusammenstellen(*db, m_st.s_startpfad, m_anweisungen, gewuenscht);
+        kopie = f_pruefungZusammenstellen(
+            *db, m_st.s_startpfad, m_anweisungen, gewuenscht,
+            Pruefungsdaten::aus(m_st.grunddaten, m_st.themen.s_einheiten));
     } catch (const Fehler& f) {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Speichern der Prüfung"), f), kTitel);
         return;
@@ -379,7 +382,6 @@ void frmselect::speichern() {
         return;
     }
     m_st.pruefung.s_pruefungsdatei = pfad;
-    laufknoepfe(true, false);
     f_werte();
     labelSetzen(f_pruefungstext(pfad, gewuenscht, m_st.pruefung.i_pruefungsdauer));
 }
@@ -400,7 +402,6 @@ void frmselect::pruefungLaden() {
         return;
     }
     m_st.pruefung.s_pruefungsdatei = *gewaehlt;
-    laufknoepfe(true, true);
     f_graf();
     f_werte();
     const Pruefungsstand& p = m_st.pruefung;
@@ -412,6 +413,13 @@ void frmselect::f_werte() {
         const Pruefungswerte w = ::f_werte(m_st.pruefung.s_pruefungsdatei);
         m_st.pruefung.i_aufgabenzahl = w.anzahl;
         m_st.pruefung.i_pruefungsdauer = w.minuten;
+        // Only a run that was evaluated may be reviewed: before, the review would show every
+        // solution.
+        laufknoepfe(true, w.nachbereitbar);
+        const QString zeiten = f_zeitmeldung(w.begrenzt);
+        if (!zeiten.isEmpty()) {
+            m_dialoge.meldung(zeiten, kTitel);
+        }
     } catch (const Fehler& f) {
         m_dialoge.meldung(
             mitGrund(QStringLiteral("Problem bei der Ermittlung der Prüfungsdaten"), f), kTitel);
@@ -424,7 +432,13 @@ void frmselect::f_graf() {
     try {
         auto db = Database::oeffnen(m_st.pruefung.s_pruefungsdatei, Database::Zugriff::Gemeinsam,
                                     Database::Modus::NurLesen);
-        m_grafik->setzen(f_notenbalken(f_historieLesen(*db)));
+        const QString historie = f_historieLesen(*db);
+        // An exam that has not been run yet has an empty chart, not a fault.
+        if (QString(historie).remove(QStringLiteral("xyz")).isEmpty()) {
+            m_grafik->leeren();
+            return;
+        }
+        m_grafik->setzen(f_notenbalken(historie));
     } catch (const Fehler&) {
         m_grafik->leeren();
         m_dialoge.meldung(QStringLiteral("Daten fehlerhaft - keine Statistik möglich"), kTitel);
@@ -453,8 +467,20 @@ void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
         w->anhaengeSetzen(*m_anhaenge);
     }
     w->setDrucker(m_drucker);
-    w->beendet = [this] { f_graf(); };
-    w->geschlossen = [this] { m_lauf = nullptr; };
+    w->beendet = [this] {
+        f_graf();
+        f_werte();
+    };
+    w->geschlossen = [this] {
+        m_lauf = nullptr;
+        laufOffenSetzen(false);
+    };
+    w->ausgewertet = [this] {
+        laufOffenSetzen(false);
+        f_werte();
+    };
+    w->lauf().pruefling = {m_person[0]->text(), m_person[1]->text(), m_person[2]->text(),
+                           m_person[3]->text()};
     if (m_mdi != nullptr) {
         QMdiSubWindow* rahmen =
             m_mdi->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -468,7 +494,20 @@ void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
     m_lauf = w;
     if (!w->starten(modus)) {
         w->programmende();
+        return;
     }
+    laufOffenSetzen(modus == Pruefungslauf::Modus::Lauf);
+}
+
+void frmselect::laufOffenSetzen(bool offen) {
+    if (m_laufOffen == offen) {
+        return;
+    }
+    m_laufOffen = offen;
+    // The compiler waits too: no review, no other exam, no other run meanwhile.
+    centralWidget()->setEnabled(!offen);
+    menuBar()->setEnabled(!offen);
+    emit laufGeaendert(offen);
 }
 
 void frmselect::schliessen() {

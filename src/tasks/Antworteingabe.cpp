@@ -15,11 +15,11 @@ const QString kTitel = QStringLiteral("Elvaris");
 }
 
 Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
-                               const QStringList& einheiten, Dialoge& dialoge, QObject* eltern)
+                               Einheiten einheiten, Dialoge& dialoge, QObject* eltern)
     : QObject(eltern),
       m_fenster(fenster),
       m_flags(flags),
-      m_einheiten(einheiten),
+      m_einheiten(std::move(einheiten)),
       m_dialoge(dialoge) {
     for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         const int n = static_cast<int>(i);
@@ -122,11 +122,11 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
                     }
                 }
             } else if (m_flags.bo_matheaufgabe && m_pruefeEinheit &&
-                       !f_einheitenprufung(box->text(), m_einheiten)) {
+                       !f_einheitenprufung(box->text(), m_einheiten())) {
                 // The box keeps its text and the focus until it holds a known unit.
                 m_pruefeEinheit = false;
                 m_dialoge.meldung(
-                    f_einheitenmeldung(m_soll[static_cast<std::size_t>(zeile)], m_einheiten),
+                    f_einheitenmeldung(m_soll[static_cast<std::size_t>(zeile)], m_einheiten()),
                     kTitel);
                 QTimer::singleShot(0, box, [this, box] {
                     box->setFocus();

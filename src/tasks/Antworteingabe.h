@@ -22,9 +22,11 @@ class Antworteingabe : public QObject {
     Q_OBJECT
 
 public:
-    // `flags` and `einheiten` are the program-wide ones; they outlive the window.
+    // `flags` are the window's own display flags; `einheiten` gives the unit groups the task
+    // on screen is checked against (the exam's own in an exam window).
+    using Einheiten = std::function<const QStringList&()>;
     Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
-                   const QStringList& einheiten, Dialoge& dialoge, QObject* eltern = nullptr);
+                   Einheiten einheiten, Dialoge& dialoge, QObject* eltern = nullptr);
     ~Antworteingabe() override;
 
     // The task type shown now (decides where the right mouse button opens the calculator).
@@ -46,7 +48,7 @@ private:
     std::array<QPointer<QLineEdit>, kAntwortzeilen> m_text;
     Fenster m_fenster;
     Anzeigeflags& m_flags;
-    const QStringList& m_einheiten;
+    Einheiten m_einheiten;
     Dialoge& m_dialoge;
     Grundtyp m_grundtyp = Grundtyp::Info;
     std::array<QString, kAntwortzeilen> m_soll;

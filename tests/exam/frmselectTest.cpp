@@ -154,16 +154,17 @@ TEST_F(frmselectTest, LadenUndNotengrafik) {
     EXPECT_FALSE(a->knopf("CommandPrufung")->isEnabled());
     EXPECT_TRUE(a->themenrahmen()->isVisible());
 
-    // An exam never run: no chart, but it can be run.
+    // An exam never run: an empty chart and no complaint; it can be run, not reviewed.
     dialoge.gezeigt.clear();
     const QString datei = pruefungLaden(a);
-    EXPECT_EQ(dialoge.meldungen(), QStringList({"Daten fehlerhaft - keine Statistik möglich"}));
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(" / ").toStdString();
     EXPECT_EQ(st.pruefung.s_pruefungsdatei, datei);
-    for (const char* k : {"Command4", "CommandPrufung", "CommandTrouble"}) {
+    for (const char* k : {"CommandPrufung", "CommandTrouble"}) {
         EXPECT_TRUE(a->knopf(k)->isEnabled()) << k;
     }
+    EXPECT_FALSE(a->knopf("Command4")->isEnabled());
     EXPECT_EQ(a->pruefungslabel()->text(),
-              QString("Aktuelle Prüfung:\n%1 \n6 Aufgaben   \n6 Minuten").arg(datei));
+              QString("Aktuelle Prüfung:\n%1 \n6 Aufgaben   \n7 Minuten").arg(datei));
 
     // A history of seven entries: the five newest bars, newest first.
     {
@@ -185,6 +186,7 @@ TEST_F(frmselectTest, LadenUndNotengrafik) {
     EXPECT_EQ(b[4].prozent, 30);
     EXPECT_EQ(a->grafik()->notenlabel(1)->text(), QStringLiteral("7"));
     EXPECT_EQ(a->grafik()->notenlabel(5)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(a->knopf("Command4")->isEnabled());  // evaluated runs: a review is possible
     bild(a->grafikrahmen(), "pruefung-notengrafik");
 
     klick(a->knopf("Command5"));  // "Prüfung zusammenstellen"
@@ -227,7 +229,7 @@ TEST_F(frmselectTest, DemoPruefungVonAnfangBisEnde) {
     dialoge.gezeigt.clear();
     dialoge.antwortenDatei = {datei};
     klick(a->knopf("Command2"));
-    EXPECT_EQ(dialoge.meldungen(), QStringList({"Daten fehlerhaft - keine Statistik möglich"}));
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
     klick(a->knopf("CommandPrufung"));
     auto* w = qobject_cast<formprufung*>(a->laufFenster());
     ASSERT_NE(w, nullptr);
@@ -246,6 +248,7 @@ TEST_F(frmselectTest, DemoPruefungVonAnfangBisEnde) {
     bild(haupt.get(), "pruefung-lauf");
 
     dialoge.gezeigt.clear();
+    dialoge.antwortenFrage.push_back(true);  // "Prüfung jetzt beenden und auswerten?"
     klick(w->losungsknopf());
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Sie haben "));
