@@ -61,12 +61,13 @@ TEST_F(AlleTypen, JedeFrageWirdIhreAufgabe) {
     const Feld felder[] = {
         {"Einleitung", "Grundtyp", 4},
         {"Ohm einzeln", "Grundtyp", 0},
-        {"Ohm einzeln", "Punkttyp", QJsonValue(QJsonValue::Undefined)},  // 0 is not stored
+        {"Ohm einzeln", "Punkttyp", 1},  // one choice: all or nothing
+        {"Ohm einzeln", "Wertung", 2},
         {"Ohm einzeln", "Antwort1", "Ohm (Ω)"},
         {"Ohm einzeln", "Antwort2", "Volt"},
         {"Ohm einzeln", "Antwort3", "Ampere"},
         {"Ohm einzeln", "Wertung1", 2},
-        {"Ohm einzeln", "Wertung2", -1},
+        {"Ohm einzeln", "Wertung2", QJsonValue(QJsonValue::Undefined)},  // 0 is not stored
         {"Ohm einzeln", "Wertung3", QJsonValue(QJsonValue::Undefined)},
         {"Ohm einzeln", "Bild1", "rot_bild.png"},
         {"Ohm einzeln", "Bild1w", 40},
@@ -162,7 +163,7 @@ TEST(Moodleimport, FehlerhafteDateien) {
         {"sechs_antworten.xml", false, 0, 1, "6 Antworten, eine Aufgabe fasst höchstens fünf"},
         {"unbekannte_einheit.xml", false, 0, 1,
          "Einheit „Furlong“ fehlt in den Einheitengruppen der Datenbank"},
-        {"nicht_unterstuetzt.xml", false, 1, 4, "„Lückentext“: Fragetyp cloze gibt es in Elvaris"},
+        {"nicht_unterstuetzt.xml", false, 1, 4, "„Lückentext“: Lücke 1 ist vom Typ MULTICHOICE"},
     };
     for (const Fall& f : faelle) {
         QTemporaryDir dir;
