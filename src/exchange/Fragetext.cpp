@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -51,6 +52,12 @@ void dokumentFuellen(QTextDocument& dok, const QString& text, const QString& for
                     QLatin1String("</p>");
         }
     }
+    // Elements of a page head (style sheets, scripts, meta data) carry nothing to show, and an
+    // unclosed <link> would swallow the text after it.
+    static const QRegularExpression kKopf(
+        QStringLiteral("<(script|style|title)\\b.*?</\\1\\s*>|<(link|meta|base)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    html.remove(kKopf);
     dok.setHtml(Texformel::inHtml(html, tex));
 }
 

@@ -21,6 +21,7 @@
 #include "exchange/Themenpfad.h"
 #include "exchange/UnlesbareDatei.h"
 #include "formula/Codeseite.h"
+#include "formula/Zahltext.h"
 #include "media/MediaPfad.h"
 #include "tasks/Bewertung.h"
 #include "tasks/Einheitengruppen.h"
@@ -62,23 +63,25 @@ struct Bild {
     int breite = 0, hoehe = 0;
 };
 
-// A stored name stays inside its folder: no absolute path, no "..".
-bool imOrdner(const QString& ordner, const QString& name, QString& pfad) {
+// A stored name stays inside its folder: no absolute path, no "..", no link to elsewhere.
+enum class Lage { Drin, Fehlt, Draussen };
+Lage imOrdner(const QString& ordner, const QString& name, QString& pfad) {
     QString n = name;
     n.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (n.isEmpty() || QDir::isAbsolutePath(n) || (n.size() > 1 && n[1] == QLatin1Char(':')) ||
         n.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
-        return false;
+        return Lage::Draussen;
     }
     pfad = MediaPfad::finden(ordner, n);
     if (pfad.isEmpty()) {
-        return false;
+        return Lage::Fehlt;
     }
-    // A link inside the folder may still point elsewhere.
     const QString echt = QFileInfo(pfad).canonicalFilePath();
     const QString basis = QFileInfo(ordner).canonicalFilePath();
     return !echt.isEmpty() && !basis.isEmpty() && QFileInfo(echt).isFile() &&
-           echt.startsWith(basis + QLatin1Char('/'));
+                   echt.startsWith(basis + QLatin1Char('/'))
+               ? Lage::Drin
+               : Lage::Draussen;
 }
 
 // Moodle's wildcard "*" in a short answer, and the characters a cloze gap gives a meaning.
@@ -211,9 +214,10 @@ private:
                 continue;
             }
             QString pfad;
-            if (!imOrdner(m_bilderordner, datei, pfad)) {
+            const Lage lage = imOrdner(m_bilderordner, datei, pfad);
+            if (lage != Lage::Drin) {
                 m_bericht.hinweis(
-                    name, pfad.isEmpty() && !datei.contains(QLatin1String(".."))
+                    name, lage == Lage::Fehlt
                               ? QStringLiteral("Bilddatei %1 fehlt; nicht übertragen").arg(datei)
                               : QStringLiteral("Bilddatei %1 liegt nicht im "
                                                "Bilderordner; nicht übertragen")
@@ -284,7 +288,7 @@ private:
         std::vector<Fragetext::Textbild> dateien;
         if (!datei.isEmpty()) {
             QFile f;
-            if (imOrdner(m_bilderordner, datei, pfad) &&
+            if (imOrdner(m_bilderordner, datei, pfad) == Lage::Drin &&
                 (f.setFileName(pfad), f.open(QIODevice::ReadOnly))) {
                 const Fragetext::Export ex =
                     Fragetext::nachHtml(f_ausAnsi(f.readAll()), QStringLiteral("feedback"));
@@ -479,9 +483,12 @@ private:
                 for (std::size_t n = 0; n < zeilen.size(); ++n) {
                     const double genau = static_cast<double>(zeilen[n].second) / plus;
                     if (std::abs(anteile[n] - genau) >= 0.00001) {
+                        const auto prozent = [](double x) {
+                            return f_zahlSchreiben(std::round(x * 1e7) / 1e5);
+                        };
                         aenderungen << QStringLiteral("Antwort %1: %2 % statt %3 %")
                                            .arg(n + 1)
-                                           .arg(anteil(anteile[n]), anteil(genau));
+                                           .arg(prozent(anteile[n]), prozent(genau));
                     }
                 }
             }

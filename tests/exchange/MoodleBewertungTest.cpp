@@ -192,4 +192,127 @@ TEST(MoodleBewertung, ImportBestehtDiePruefung) {
     EXPECT_EQ(f_datenbankPruefen(ziel, dir.filePath("Bilder"), o_formel), QStringList());
 }
 
+QJsonObject mc(const char* name, int punkttyp, int wertung,
+               std::vector<std::pair<const char*, int>> zeilen) {
+    QJsonObject a{{"freieantwort", name},
+                  {"Grundtyp", 0},
+                  {"Punkttyp", punkttyp},
+                  {"Wertung", wertung},
+                  {"Aufgabe", QStringLiteral("Frage %1").arg(name)}};
+    for (std::size_t n = 0; n < zeilen.size(); ++n) {
+        a.insert(QStringLiteral("Antwort%1").arg(n + 1), zeilen[n].first);
+        a.insert(QStringLiteral("Wertung%1").arg(n + 1), zeilen[n].second);
+    }
+    return a;
+}
+
+// Tasks that Moodle cannot hold as they are: the export writes what Moodle's import takes, and
+// the table shows where Moodle scores otherwise, each of which the report names.
+TEST(MoodleBewertung, ExportWertetWieDieAufgabe) {
+    QTemporaryDir dir;
+    QJsonObject q = kleineQuelle();
+    q.insert("aufgaben", QJsonArray{
+                             mc("Drei Fünftel", 0, 0, {{"a", 3}, {"b", 5}, {"c", -1}}),
+                             mc("Wahr oder falsch", 1, 2, {{"Wahr", 0}, {"Falsch", 2}}),
+                             mc("Eine richtige ohne Abzug", 0, 0, {{"a", 2}, {"b", 0}, {"c", 0}}),
+                             mc("Alles oder nichts", 1, 3, {{"a", 1}, {"b", 1}, {"c", -1}}),
+                             QJsonObject{{"freieantwort", "Stern"},
+                                         {"Grundtyp", 1},
+                                         {"Aufgabe", "w?"},
+                                         {"Antwort1", "2*pi*f;##Omega"},
+                                         {"Wertung1", 2}},
+                             QJsonObject{{"freieantwort", "Temperatur"},
+                                         {"Grundtyp", 2},
+                                         {"Aufgabe", "T?"},
+                                         {"Antwort1", "K"},
+                                         {"Ergebnis1", 358.15},
+                                         {"OG1", "358,2"},
+                                         {"UG1", "358,1"},
+                                         {"Wertung1", 1}},
+                             QJsonObject{{"freieantwort", "Zwei Zeilen kurz"},
+                                         {"Grundtyp", 1},
+                                         {"Aufgabe", "?"},
+                                         {"Antwort1", "Ohm"},
+                                         {"Wertung1", 1},
+                                         {"Antwort2", "##U"},
+                                         {"Wertung2", 2}},
+                             QJsonObject{{"freieantwort", "Zwei Ergebnisse"},
+                                         {"Grundtyp", 2},
+                                         {"Aufgabe", "?"},
+                                         {"Antwort1", "V"},
+                                         {"Ergebnis1", 12},
+                                         {"OG1", "12,1"},
+                                         {"UG1", "11,9"},
+                                         {"Wertung1", 2},
+                                         {"Antwort2", "mA"},
+                                         {"Ergebnis2", 500},
+                                         {"OG2", "510"},
+                                         {"UG2", "490"},
+                                         {"Wertung2", 1}},
+                         });
+    const QString db = bauen(dir, q);
+    const QString xml = dir.filePath("e.xml");
+    const Moodlebericht bericht = f_moodleExport(db, xml, dir.path());
+    const QByteArray text = datei(xml);
+    EXPECT_EQ(MoodleModell::verstoesse(text), QStringList());
+    EXPECT_EQ(MoodleModell::platzhalter(text), QStringList());
+    const std::vector<MoodleModell::Frage> fragen = MoodleModell::lesen(text);
+    const QStringList einheiten = einheitenVon(q);
+    const Fall faelle[] = {
+        // 37.5 % and 62.5 % are not on Moodle's list: 40 % and 60 %.
+        {"Drei Fünftel", 8, 8, {{Kreuze{0, 1}, 1, 8}, {Kreuze{0}, 0.4, 3}, {kAlle, 0.875, 7}}},
+        {"Wahr oder falsch", 2, 2, {{Kreuze{1}, 1, 2}, {Kreuze{0}, 0, 0}, {Kreuze{0, 1}, 0, 0}}},
+        // Moodle offers one choice; the task also scores all ticks.
+        {"Eine richtige ohne Abzug", 2, 2, {{Kreuze{0}, 1, 2}, {Kreuze{1}, 0, 0}, {kAlle, 0, 2}}},
+        // Moodle has no all or nothing for several right answers.
+        {"Alles oder nichts", 3, 3, {{Kreuze{0, 1}, 1, 3}, {Kreuze{0}, 0.5, 0}, {kAlle, 0, 0}}},
+        {"Stern",
+         2,
+         2,
+         {{Zeilen{"2*pi*f", {}, {"2*pi*f"}}, 1, 2}, {Zeilen{"2xpiyf", {}, {"2xpiyf"}}, 0, 0}}},
+        // Moodle only multiplies units: °C is no Moodle unit of K.
+        {"Temperatur",
+         1,
+         1,
+         {{Zeilen{"358.15 K", {"358,15"}, {"K"}}, 1, 1}, {Zeilen{"85 °C", {"85"}, {"°C"}}, 0, 1}}},
+        {"Zwei Zeilen kurz",
+         3,
+         3,
+         {{Zeilen{"ohm|U", {}, {"ohm", "U"}}, 1, 3},
+          {Zeilen{"Ohm|u", {}, {"Ohm", "u"}}, 1.0 / 3, 1}}},
+        {"Zwei Ergebnisse",
+         3,
+         3,
+         {{Zeilen{"12|500", {"12", "500"}, {"V", "mA"}}, 1, 3},
+          {Zeilen{"12|0.5", {"12", "0,5"}, {"V", "A"}}, 2.0 / 3, 3}}},
+    };
+    for (const Fall& f : faelle) {
+        const MoodleModell::Frage* m = MoodleModell::finden(fragen, QString::fromUtf8(f.frage));
+        const QJsonObject a = aufgabe(q, QString::fromUtf8(f.frage));
+        ASSERT_NE(m, nullptr) << f.frage;
+        EXPECT_DOUBLE_EQ(m->note, f.note) << f.frage;
+        EXPECT_EQ(elvarisMaximum(a), f.maximum) << f.frage;
+        EXPECT_EQ(m->strafe, "1") << f.frage;
+        for (std::size_t n = 0; n < f.zeilen.size(); ++n) {
+            const Zeile& z = f.zeilen[n];
+            EXPECT_NEAR(moodleAnteil(*m, z.antwort), z.moodle, 1e-6) << f.frage << " Zeile " << n;
+            EXPECT_EQ(elvarisPunkte(a, einheiten, z.antwort), z.elvaris)
+                << f.frage << " Zeile " << n;
+        }
+    }
+    EXPECT_EQ(fragen.size(), 9u);  // the category and eight questions
+    const QString hinweise = bericht.hinweise().join('\n');
+    for (const char* h :
+         {"„Drei Fünftel“: Moodle kennt nur feste Bewertungsstufen; die Bewertung ändert sich "
+          "(Antwort 1: 40 % statt 37,5 %; Antwort 2: 60 % statt 62,5 %)",
+          "„Eine richtige ohne Abzug“: in Moodle ist nur eine Antwort wählbar",
+          "„Alles oder nichts“: Moodle kennt kein „alles oder nichts“",
+          "„Stern“: Moodle vergleicht alle Antworten gleich",
+          "„Temperatur“: Moodle rechnet Einheiten nur mit einem Faktor um: in Moodle gilt nur K, "
+          "nicht °C"}) {
+        EXPECT_TRUE(hinweise.contains(QString::fromUtf8(h))) << h << "\n" << hinweise.toStdString();
+    }
+    EXPECT_EQ(bericht.hinweise().size(), 5) << hinweise.toStdString();
+}
+
 }  // namespace

@@ -345,7 +345,14 @@ QStringList platzhalter(const QByteArray& xml) {
     return v;
 }
 
-double mc(const Frage& f, const std::vector<int>& angekreuzt) {
+double mc(const Frage& f, const std::vector<int>& kreuze) {
+    // Ticks of rows the question does not have fall away.
+    std::vector<int> angekreuzt;
+    for (const int i : kreuze) {
+        if (i >= 0 && static_cast<std::size_t>(i) < f.antworten.size()) {
+            angekreuzt.push_back(i);
+        }
+    }
     if (f.typ == QLatin1String("truefalse") || f.einzeln) {
         // Radio buttons: one answer or none.
         if (angekreuzt.size() != 1) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
@@ -218,6 +219,46 @@ TEST(Moodleexport, UnlesbareDatenbankUndNichtsZuSchreiben) {
     EXPECT_EQ(b.anzahlUebernommen(), 0);
     EXPECT_EQ(b.uebergangenJeArt().value("Formelantwort"), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("b.xml")));
+}
+
+// Only pictures inside the picture folder go out: a name that climbs out of it, an absolute
+// path or a link to a file elsewhere is reported, and its content is never written.
+TEST(Moodleexport, NurBilderAusDemBilderordner) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("Bilder");
+    QImage bild(2, 2, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(dir.filePath("Bilder/gut.png")));
+    schreiben(dir.filePath("geheim.txt"), "GEHEIMER-INHALT");
+    ASSERT_TRUE(QFile::link(dir.filePath("geheim.txt"), dir.filePath("Bilder/verweis.png")));
+    QJsonObject q = kleineQuelle();
+    q.insert("aufgaben", QJsonArray{QJsonObject{{"freieantwort", "Hinaus"},
+                                                {"Grundtyp", 4},
+                                                {"Aufgabe", "Text"},
+                                                {"Bild1", "gut.png"},
+                                                {"Bild2", "..\\geheim.txt"},
+                                                {"Pausenbild", "verweis.png"},
+                                                {"Loesung", "../geheim.txt"}},
+                                    QJsonObject{{"freieantwort", "Absolut"},
+                                                {"Grundtyp", 4},
+                                                {"Aufgabe", "Text"},
+                                                {"Bild1", dir.filePath("geheim.txt")}}});
+    const QString db = bauen(dir, q);
+    const Moodlebericht b = f_moodleExport(db, dir.filePath("a.xml"), dir.filePath("Bilder"));
+    const QByteArray xml = inhalt(dir.filePath("a.xml"));
+    EXPECT_TRUE(xml.contains("name=\"gut.png\""));
+    EXPECT_FALSE(xml.contains(QByteArray("GEHEIMER-INHALT").toBase64()));
+    EXPECT_FALSE(xml.contains("GEHEIMER-INHALT"));
+    EXPECT_EQ(b.hinweise(),
+              (QStringList{"„Hinaus“: Bilddatei ..\\geheim.txt liegt nicht im Bilderordner; nicht "
+                           "übertragen",
+                           "„Hinaus“: Bilddatei verweis.png liegt nicht im Bilderordner; nicht "
+                           "übertragen",
+                           "„Hinaus“: Lösungsdokument ../geheim.txt nicht im Bilderordner; nicht "
+                           "übertragen",
+                           QStringLiteral("„Absolut“: Bilddatei %1 liegt nicht im Bilderordner; "
+                                          "nicht übertragen")
+                               .arg(dir.filePath("geheim.txt"))}));
 }
 
 }  // namespace
