@@ -98,7 +98,7 @@ QString Bildablage::ablegen(const QString& name, const QByteArray& inhalt, const
         m_vergeben.insert(klein, s);
         m_nachInhalt.insert(s, kandidat);
         m_vorgemerkt << klein;
-        m_neu.push_back({kandidat, inhalt});
+        m_neu.emplace_back(kandidat, inhalt);
         return kandidat;
     }
 }
@@ -125,15 +125,6 @@ void Bildablage::schreiben() const {
         throw Fehler(QStringLiteral("Der Bilderordner %1 kann nicht angelegt werden.")
                          .arg(QDir::toNativeSeparators(m_ordner)));
     }
-    for (std::size_t n = 0; n < m_uebernommen; ++n) {
-        const Neu& d = m_neu[n];
-        f_dateiErsetzen(QDir(m_ordner).filePath(d.name), [&](const QString& temp) {
-            QFile f(temp);
-            if (!f.open(QIODevice::WriteOnly) || f.write(d.inhalt) != d.inhalt.size() ||
-                !f.flush()) {
-                throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                                 .arg(QDir::toNativeSeparators(temp)));
-            }
-        });
-    }
+    // Each question either took its files or dropped them, so all of m_neu is taken over.
+    f_dateienSchreiben(m_ordner, m_neu);
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class Bildablage {
@@ -32,16 +33,12 @@ private:
 
     QString m_ordner;
     bool m_gelesen = false;
-    QHash<QString, QString> m_vorhanden;          // name in lower case -> name in the folder
-    QHash<QString, QByteArray> m_vorhandenSumme;  // name in lower case -> checksum
-    QHash<QString, QByteArray> m_vergeben;        // name in lower case -> checksum
-    QHash<QByteArray, QString> m_nachInhalt;      // checksum -> name
-    QHash<QString, int> m_naechste;               // name in lower case -> next number to try
-    struct Neu {
-        QString name;
-        QByteArray inhalt;
-    };
-    std::vector<Neu> m_neu;
+    QHash<QString, QString> m_vorhanden;                // name in lower case -> name in the folder
+    QHash<QString, QByteArray> m_vorhandenSumme;        // name in lower case -> checksum
+    QHash<QString, QByteArray> m_vergeben;              // name in lower case -> checksum
+    QHash<QByteArray, QString> m_nachInhalt;            // checksum -> name
+    QHash<QString, int> m_naechste;                     // name in lower case -> next number to try
+    std::vector<std::pair<QString, QByteArray>> m_neu;  // name, content
     std::size_t m_uebernommen = 0;  // m_neu up to here belongs to questions taken over
     QStringList m_vorgemerkt;       // names given to the current question
 };

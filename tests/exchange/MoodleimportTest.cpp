@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -226,6 +228,45 @@ TEST(Moodleimport, FremdesBildBleibt) {
                   .value("Bild1")
                   .toString(),
               "rot_bild-2.png");
+}
+
+// Pasted pictures are all called "image.png": each content gets its own file with a number, the
+// same content the same file.
+TEST(Moodleimport, VieleBilderGleichenNamens) {
+    QTemporaryDir dir;
+    constexpr int kAnzahl = 200;
+    std::vector<QByteArray> pngs;
+    QByteArray xml = "<quiz>";
+    for (int n = 0; n <= kAnzahl; ++n) {
+        QImage bild(2, 2, QImage::Format_RGB32);
+        bild.fill(QColor::fromRgb(static_cast<QRgb>(n % kAnzahl)));  // the last as the first
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        pngs.push_back(png);
+        xml += QStringLiteral(
+                   "<question type=\"description\"><name><text>F%1</text></name>"
+                   "<questiontext format=\"html\"><text>&lt;img "
+                   "src=\"@@PLUGINFILE@@/image.png\"&gt;</text><file name=\"image.png\" "
+                   "encoding=\"base64\">%2</file></questiontext></question>")
+                   .arg(n)
+                   .arg(QString::fromLatin1(png.toBase64()))
+                   .toUtf8();
+    }
+    schreiben(dir.filePath("b.xml"), xml + "</quiz>");
+    const QString bilder = dir.filePath("Bilder");
+    ASSERT_EQ(
+        f_moodleImport(dir.filePath("b.xml"), dir.filePath("z.ssw"), bilder).anzahlUebernommen(),
+        kAnzahl + 1);
+    const QJsonObject db = f_datenbankAuslesen(dir.filePath("z.ssw"));
+    for (int n = 0; n <= kAnzahl; ++n) {
+        const QString name = aufgabe(db, QStringLiteral("F%1").arg(n)).value("Bild1").toString();
+        EXPECT_EQ(name, n % kAnzahl == 0 ? QStringLiteral("image.png")
+                                         : QStringLiteral("image-%1.png").arg(n + 1));
+        EXPECT_EQ(inhalt(QDir(bilder).filePath(name)), pngs[static_cast<std::size_t>(n)]) << n;
+    }
+    EXPECT_EQ(QDir(bilder).entryList(QDir::Files | QDir::Hidden).size(), kAnzahl);
 }
 
 // Pictures the file does not carry are reported, not fetched from the machine.
