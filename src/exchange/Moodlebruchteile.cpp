@@ -58,15 +58,17 @@ Gewichte gewichte(const std::vector<double>& anteile, int punkte) {
     }
     // The smallest scale that makes every share a whole number (Moodle writes 1/3 as 0.3333333,
     // older files as 33.3 %).
+    // A task holds at most 255 points.
+    const int hoechstens = static_cast<int>(255 / std::max(summe, 1.0));
     int nenner = 0;
-    for (int s = 1; s <= 255 && nenner == 0; ++s) {
+    for (int s = 1; s <= hoechstens && nenner == 0; ++s) {
         if (std::all_of(anteile.begin(), anteile.end(),
                         [&](double a) { return std::abs(a * s - std::round(a * s)) < 0.01; })) {
             nenner = s;
         }
     }
     if (nenner > 0) {
-        const int oben = std::max(1, static_cast<int>(255 / std::max(summe, 1.0)) / nenner);
+        const int oben = std::max(1, hoechstens / nenner);
         const int vielfaches = std::clamp(
             static_cast<int>(std::lround(static_cast<double>(punkte) / nenner)), 1, oben);
         g.skala = nenner * vielfaches;
@@ -75,10 +77,10 @@ Gewichte gewichte(const std::vector<double>& anteile, int punkte) {
         }
         return g;
     }
-    g.skala = punkte;
+    g.skala = std::max(1, std::min(punkte, hoechstens - static_cast<int>(anteile.size())));
     g.gerundet = true;
     for (const double a : anteile) {
-        const double roh = a * punkte;
+        const double roh = a * g.skala;
         int w = a > 0 ? std::max(1, static_cast<int>(std::lround(roh)))
                       : static_cast<int>(std::floor(roh + 1e-9));
         if (a < 0 && w == 0) {
@@ -112,7 +114,7 @@ Bruchteile bruchteile(const std::vector<int>& wertungen) {
             b.werte[i] = naechster(std::max(genau, -1.0), negativ);
         }
     }
-    // The positive shares: of the three nearest fractions each, the choice that adds up to 100 %
+    // The positive shares: of the six nearest fractions each, the choice that adds up to 100 %
     // (as Moodle checks it, to two places) with the smallest largest difference.
     std::vector<std::vector<double>> kandidaten;
     for (const std::size_t i : positivStellen) {
@@ -120,7 +122,7 @@ Bruchteile bruchteile(const std::vector<int>& wertungen) {
         std::vector<double> k = positive();
         std::sort(k.begin(), k.end(),
                   [&](double x, double y) { return std::abs(x - genau) < std::abs(y - genau); });
-        k.resize(std::min<std::size_t>(k.size(), 4));
+        k.resize(std::min<std::size_t>(k.size(), 6));
         kandidaten.push_back(k);
     }
     std::vector<double> wahl(positivStellen.size()), beste;
@@ -156,7 +158,8 @@ Bruchteile bruchteile(const std::vector<int>& wertungen) {
         b.werte[positivStellen[j]] = beste[j];
     }
     for (std::size_t i = 0; i < wertungen.size(); ++i) {
-        const double genau = std::max(static_cast<double>(wertungen[i]) / plus, -1.0);
+        // A deduction beyond 100 % is cut off: that changes the score too.
+        const double genau = static_cast<double>(wertungen[i]) / plus;
         b.geaendert = b.geaendert || std::abs(b.werte[i] - genau) >= kGenau;
     }
     return b;

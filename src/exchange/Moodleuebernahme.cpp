@@ -428,7 +428,10 @@ QStringList kurzeAntworten(const std::vector<std::pair<double, QString>>& antwor
             warum = QStringLiteral("„;“ trennt in Elvaris die Antworten");
         } else if (QString(t).remove(QLatin1Char(' ')).size() > kKurzLaenge) {
             // The comparison leaves out blanks, so a longer answer can be typed without them.
-            warum = QStringLiteral("länger als die %1 Zeichen des Antwortfelds").arg(kKurzLaenge);
+            warum = QStringLiteral(
+                        "auch ohne Leerzeichen länger als die %1 Zeichen des "
+                        "Antwortfelds")
+                        .arg(kKurzLaenge);
         }
         const QString alternative = grossklein ? QStringLiteral("##") + t : t;
         if (warum.isEmpty() && !f_textvergleich(t, alternative)) {
