@@ -453,6 +453,7 @@ void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
     if (m_anhaenge != nullptr) {
         w->anhaengeSetzen(*m_anhaenge);
     }
+    w->setDrucker(m_drucker);
     w->beendet = [this] { f_graf(); };
     w->geschlossen = [this] { m_lauf = nullptr; };
     if (m_mdi != nullptr) {

@@ -3,6 +3,7 @@
 // from it (plain; the exam windows scramble it).
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct Aufgabenzeile;
@@ -14,3 +15,8 @@ struct Antwortboxen {
 };
 
 QString f_antwortmerkerText(const Aufgabenzeile& z, const Antwortboxen& b);
+
+// The pieces of an (unscrambled) answer marker, split at ";". A ";" the learner typed is
+// written as backslash and ";", a backslash as two, so that max(I;U) stays one piece and
+// scores in an exam as it does in learning; any other backslash stays as it is.
+QStringList f_merkerTeile(const QString& merker);

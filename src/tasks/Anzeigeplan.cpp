@@ -5,6 +5,7 @@
 
 #include "db/Verschluesselung.h"
 #include "formula/Zahltext.h"
+#include "tasks/Antwortboxen.h"
 #include "ui/Zufall.h"
 
 namespace {
@@ -41,7 +42,7 @@ QString ergebnisText(double x) {
 }  // namespace
 
 QString f_merkerStueck(const QString& merker, int index) {
-    const QStringList teile = merker.split(QLatin1Char(';'));
+    const QStringList teile = f_merkerTeile(merker);
     return teile.value(index);
 }
 
@@ -132,7 +133,7 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
                         (pruefung && flags.bo_pruefungausgewertet && !z.antwort[i].isEmpty())) {
                         r.text = vorDoppelstrich(z.antwort[i]);
                     } else if (pruefung && !flags.bo_pruefungausgewertet &&
-                               merker.split(QLatin1Char(';')).size() > i + 1) {
+                               f_merkerTeile(merker).size() > i + 1) {
                         r.text = f_merkerStueck(merker, i);
                     }
                     if (!z.antwort[i].isEmpty()) {

@@ -11,7 +11,8 @@
 
 class Zufall;
 
-// The process-wide flags the display reads and writes. Their one home is AppState::flags.
+// The flags the display reads and writes. Each task window has its own; bo_mcfest is copied
+// from the settings (AppState::bo_mcfest) for every display.
 struct Anzeigeflags {
     bool bo_matheaufgabe = false;         // a calculation task is shown: units are checked
     bool bo_pruefungausgewertet = false;  // the exam windows show the expected answers

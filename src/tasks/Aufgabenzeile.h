@@ -25,6 +25,8 @@ struct Aufgabenzeile {
     std::array<QString, 3> bild;  // Bild1, Bild2, Pausenbild
     std::array<int, 3> bildBreite{};
     std::array<int, 3> bildHoehe{};
+    // False where a size field holds something that is no number: the picture cannot be laid out.
+    std::array<bool, 3> bildGroesseLesbar{true, true, true};
     QString wave, avi, hypertext, hypertextpfad, animation, animationspfad, loesung, parameter,
         notiz, schluessel;
 

@@ -28,7 +28,7 @@ QString antwortliste(Grundtyp grundtyp, const QString& merker) {
     if (merker.isEmpty()) {
         return l;
     }
-    const QStringList p = merker.split(QLatin1Char(';'));
+    const QStringList p = f_merkerTeile(merker);
     if (grundtyp == Grundtyp::Kurzantwort || grundtyp == Grundtyp::Formel) {
         for (qsizetype k = 0; k + 1 < p.size(); ++k) {
             l += p[k] + kUmbruch;
@@ -73,7 +73,7 @@ Bewertungszeilen f_zeilenLernen(const Aufgabenzeile& z, const Antwortboxen& b) {
 
 Bewertungszeilen f_zeilenPruefung(const Aufgabenzeile& z, const QString& merker) {
     Bewertungszeilen r;
-    const QStringList p = merker.split(QLatin1Char(';'));
+    const QStringList p = f_merkerTeile(merker);
     for (std::size_t i = 0; i < 5; ++i) {
         const int n = static_cast<int>(i);
         r.i_zeilenwertung[i] = z.wertungen[i];
@@ -234,13 +234,14 @@ int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Pun
     for (int i = 0; i < 5; ++i) {
         // A unit that no entry names has no group and factor 0; two such units count as
         // the same group.
-        const Einheitengruppen::Einheit* soll = gruppen.finden(r.s_zeilensoll[i]);
-        const Einheitengruppen::Einheit* gegeben = gruppen.finden(r.s_zeilenantwort[i]);
-        double b = soll != nullptr ? soll->faktor : 0.0;
-        double t = gegeben != nullptr ? gegeben->faktor : 0.0;
-        const QString sollGruppe = soll != nullptr ? soll->gruppe : QString();
-        const QString gegebenGruppe = gegeben != nullptr ? gegeben->gruppe : QString();
-        const bool versatz = soll != nullptr && soll->versatz;
+        const std::optional<Einheitengruppen::Einheit> soll = gruppen.lesen(r.s_zeilensoll[i]);
+        const std::optional<Einheitengruppen::Einheit> gegeben =
+            gruppen.lesen(r.s_zeilenantwort[i]);
+        double b = soll ? soll->faktor : 0.0;
+        double t = gegeben ? gegeben->faktor : 0.0;
+        const QString sollGruppe = soll ? soll->gruppe : QString();
+        const QString gegebenGruppe = gegeben ? gegeben->gruppe : QString();
+        const bool versatz = soll && soll->versatz;
         double aRe = 0, aIm = 0, cRe = 0, cIm = 0, uRe = 0, uIm = 0;
         // A bound that is not a number makes the row wrong.
         bool richtig = f_wertLesen(grenze(r.s_zeilenog[i]), aRe, aIm) &&
@@ -354,8 +355,17 @@ int f_aufgabenmaximum(const Aufgabenzeile& z, Fenster fenster) {
 int f_note(int gesamt, int maximal, const Grunddaten& g) {
     int prozent = 0;
     if (maximal > 0) {
-        const double p = std::nearbyint(static_cast<double>(gesamt) / maximal * 100.0);
-        if (p < 0.0 || p > 255.0) {
+        // In whole numbers, so 109 of 200 is exactly 54,5 % and rounds to the even 54.
+        const long long zaehler = static_cast<long long>(gesamt) * 100;
+        if (zaehler < 0) {
+            return 0;
+        }
+        long long p = zaehler / maximal;
+        const long long rest = zaehler % maximal;
+        if (2 * rest > maximal || (2 * rest == maximal && p % 2 == 1)) {
+            ++p;
+        }
+        if (p > 255) {
             return 0;
         }
         prozent = static_cast<int>(p);
@@ -428,7 +438,7 @@ QString f_pruefungsergebnis(const Aufgabenzeile& z, const Anzeigeplan& plan, con
     }
     QString l;
     if (z.grundtyp == Grundtyp::MultipleChoice) {
-        const QStringList p = merker.split(QLatin1Char(';'));
+        const QStringList p = f_merkerTeile(merker);
         for (int i = 0; i < 5; ++i) {
             if (plan.mc[static_cast<std::size_t>(i)].sichtbar) {
                 l += QStringLiteral("Antwort ") + QString::number(i + 1) +
