@@ -4,14 +4,24 @@
 // file or the complete new one. The backup copy, new databases, exam files, settings and
 // patches all go through here.
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // `schreiben` creates and fills the file at the temporary path it is given (the path does not
 // exist yet). Only when it returned and the file is on disk does it replace `ziel`. Throws
 // Fehler; the target is unchanged and the temporary file gone then.
 void f_dateiErsetzen(const QString& ziel,
                      const std::function<void(const QString& temp)>& schreiben);
+
+// Many files into one folder at once (name, content): each is written beside its name and
+// renamed to it like above, but the folder's file system reaches the disk once at the end, not
+// after every file, so that thousands of small pictures go in quickly. Throws Fehler; files
+// renamed before the failure stay.
+void f_dateienSchreiben(const QString& ordner,
+                        const std::vector<std::pair<QString, QByteArray>>& dateien);
 
 // A copy of `quelle` replaces `ziel` the same way; the kernel copies the bytes.
 void f_dateiKopieren(const QString& quelle, const QString& ziel);
