@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "app/AppState.h"
@@ -15,9 +17,13 @@
 #include "db/Fehler.h"
 #include "learn/Formlernen.h"
 #include "ui/QtDialoge.h"
+#include "ui/Uebersetzung.h"
 #include "ui/Zufall.h"
 
 namespace {
+// What the start-up found, for whoever looks (QT_LOGGING_RULES="elvaris.start.info=true").
+Q_LOGGING_CATEGORY(kStart, "elvaris.start", QtWarningMsg)
+
 int falscherAufruf(const QString& fehler) {
     QTextStream(stderr) << "elvaris: " << fehler << "\nMehr mit: elvaris --help\n";
     return 2;
@@ -55,6 +61,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Elvaris"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.elvaris.Elvaris"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/elvaris.svg")));
+    if (const QTranslator* t = f_qtDeutschLaden(app)) {
+        qCInfo(kStart).noquote() << "Qt-Texte:" << t->filePath();
+    } else {
+        QTextStream(stderr) << "elvaris: Die deutschen Texte der Standarddialoge fehlen (Paket "
+                               "qt6-translations-l10n); sie erscheinen englisch.\n";
+    }
 
     QString fehler;
     const auto optionen =

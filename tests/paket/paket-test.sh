@@ -99,7 +99,10 @@ for f in demo.ssw exec.dll pause.png Bilder/ohm.png HTML/Formelsammlung/Et_tu_1_
 done
 pruefe "Start auf der installierten Demo" starte "$heim" "$usr/share/elvaris/demo.ssw" --screenshot "$bild"
 pruefe "Bild $bild" grep -q "PNG image data, 1000 x 860" <(file "$bild")
-pruefe "keine Fehlermeldung" bash -c "! grep -i 'fehler\|nicht' '$heim/meldungen'"
+pruefe "keine Fehlermeldung" bash -c "! grep -i 'fehler\|nicht\|fehlen' '$heim/meldungen'"
+# Qt's German texts for the standard dialogs are found where the package's dependency puts them.
+pruefe "deutsche Standarddialoge" grep -q "Qt-Texte: .*qtbase_de.qm" \
+  <(QT_LOGGING_RULES="elvaris.start.info=true" starte "$heim" --screenshot "$tmp/start2.png"; cat "$heim/meldungen")
 pruefe "Protokoll und Sicherung im eigenen Ordner" test -s "$arbeit/semseq.log" -a -s "$arbeit/sicherung.sss"
 pruefe "nichts im aktuellen Ordner" test ! -e /semseq.log
 
@@ -125,7 +128,7 @@ for f in "${erwartet[@]}"; do
 done
 pruefe "Paket: Programme ohne Symbole" grep -q ", stripped" <(file "$tmp/aus/usr/bin/elvaris")
 abh=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6core6 libsqlite3-0 libc6; do
+for p in libqt6widgets6 libqt6core6 libsqlite3-0 libc6 qt6-translations-l10n; do
   pruefe "Paket hängt von $p ab" grep -q "$p" <<<"$abh"
 done
 for s in postinst postrm; do
