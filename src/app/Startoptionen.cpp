@@ -108,8 +108,16 @@ QString f_startoptionenHilfe() {
     return h;
 }
 
+QString f_lizenzhinweis() {
+    return QStringLiteral(
+        "Copyright (C) 2026 Die Elvaris-Entwickler\n"
+        "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
+        "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+        "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n");
+}
+
 QString f_versionstext() {
-    return QStringLiteral("Elvaris %1\n").arg(QStringLiteral(ELVARIS_VERSION));
+    return QStringLiteral("Elvaris %1\n").arg(QStringLiteral(ELVARIS_VERSION)) + f_lizenzhinweis();
 }
 
 std::optional<Startoptionen> f_startoptionen(const QStringList& argumente, const QString& basis,

@@ -24,4 +24,7 @@ struct Startoptionen {
 std::optional<Startoptionen> f_startoptionen(const QStringList& argumente, const QString& basis,
                                              QString& fehler, bool* unbekannt = nullptr);
 QString f_startoptionenHilfe();
+// The version: the program's name and number on the first line, then the licence notice.
 QString f_versionstext();
+// Copyright and licence (GPL-3.0-or-later), as every program of the package prints them.
+QString f_lizenzhinweis();

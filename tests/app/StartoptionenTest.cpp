@@ -90,7 +90,12 @@ TEST_F(StartoptionenTest, HilfeUndVersionGewinnenGegenFehler) {
         ASSERT_TRUE(o);
         EXPECT_EQ(o->aktion, Startoptionen::Aktion::Version);
     }
-    EXPECT_TRUE(f_versionstext().startsWith("Elvaris "));
+    // Name and number, then who holds the copyright and under which licence.
+    const QStringList zeilen = f_versionstext().split('\n');
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[0].startsWith("Elvaris ")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].startsWith("Copyright (C) 2026 ")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[2].startsWith("Lizenz GPLv3+: GNU GPL Version 3 oder neuer"));
 }
 
 TEST_F(StartoptionenTest, HilfeNenntJedeOption) {

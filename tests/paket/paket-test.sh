@@ -74,8 +74,18 @@ echo "== Aufruf ohne Bildschirm"
 ohne=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 pruefe "elvaris --help nennt --aufgabe und --zoom" grep -q -- '--zoom 100|150|200' \
   <("${ohne[@]}" "$usr/bin/elvaris" --help)
-pruefe "elvaris --version" test "$("${ohne[@]}" "$usr/bin/elvaris" --version)" = "Elvaris $version"
-pruefe "elvaris-db --version" test "$("$usr/bin/elvaris-db" --version)" = "elvaris-db $version"
+pruefe "elvaris --version" test "$("${ohne[@]}" "$usr/bin/elvaris" --version | head -1)" = "Elvaris $version"
+pruefe "elvaris-db --version" test "$("$usr/bin/elvaris-db" --version | head -1)" = "elvaris-db $version"
+for p in elvaris elvaris-db; do
+  pruefe "$p --version nennt die Lizenz" grep -q "^Lizenz GPLv3+" <("${ohne[@]}" "$usr/bin/$p" --version)
+done
+
+echo "== Lizenz"
+pruefe "copyright: GPL-3.0-or-later" grep -q "^License: GPL-3.0-or-later" "$usr/share/doc/elvaris/copyright"
+pruefe "copyright: maschinenlesbar" grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$usr/share/doc/elvaris/copyright"
+pruefe "metainfo: project_license" grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+  "$usr/share/metainfo/de.elvaris.Elvaris.metainfo.xml"
 pruefe "falsche Befehlszeile" test "$("${ohne[@]}" "$usr/bin/elvaris" --zoom 3 2>&1 >/dev/null | head -1)" \
   = "elvaris: Der Zoom muss 100, 150 oder 200 sein."
 

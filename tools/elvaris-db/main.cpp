@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "app/Startoptionen.h"
 #include "db/Aufgabenquelle.h"
 #include "db/Fehler.h"
 #include "exchange/Moodleexport.h"
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (befehl == QLatin1String("--version") && args.size() == 1) {
-            out << "elvaris-db " << ELVARIS_VERSION << '\n';
+            out << "elvaris-db " << ELVARIS_VERSION << '\n' << f_lizenzhinweis();
             return 0;
         }
         if (befehl == QLatin1String("--help") || befehl == QLatin1String("hilfe")) {
