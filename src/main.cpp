@@ -109,14 +109,13 @@ int main(int argc, char** argv) {
         dialoge->meldung(einrichtfehler, QStringLiteral("Elvaris"));
     }
     fenster.starten(arbeitsordner);
-    if (!optionen->datenbank.isEmpty() && fenster.datenbankOeffnen(optionen->datenbank) &&
-        (!optionen->screenshot.isEmpty() || !optionen->aufgabe.isEmpty() ||
-         optionen->zoom != 100)) {
-        if (!optionen->screenshot.isEmpty()) {
-            fenster.resize(1000, 860);  // large enough to show the whole learning window
-        }
-        fenster.lernenBefehl();
-        if (Formlernen* lernen = fenster.lernfenster()) {
+    if (!optionen->screenshot.isEmpty()) {
+        fenster.resize(1000, 860);  // large enough to show the whole learning window
+    }
+    if (!optionen->datenbank.isEmpty()) {
+        fenster.startdateiOeffnen(optionen->datenbank);
+        Formlernen* lernen = fenster.lernfenster();
+        if (lernen != nullptr && lernen->isVisible()) {
             if (!optionen->aufgabe.isEmpty()) {
                 lernen->geheZuBezeichnung(optionen->aufgabe);
             }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -96,12 +97,27 @@ QString fehlerText(const QStringList& argumente) {
 
 }  // namespace
 
+Dateiart f_dateiart(const QString& pfad) {
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    if (endung == QLatin1String("psw")) {
+        return Dateiart::Pruefung;
+    }
+    if (endung == QLatin1String("ptc")) {
+        return Dateiart::Patch;
+    }
+    return Dateiart::Aufgabendatenbank;
+}
+
 QString f_startoptionenHilfe() {
     QString h = QStringLiteral(
-        "Aufruf: elvaris [OPTIONEN] [DATENBANK.ssw]\n"
+        "Aufruf: elvaris [OPTIONEN] [DATENBANK.ssw | PRÜFUNG.psw | PATCH.ptc]\n"
         "Elvaris – Lernen und Prüfen in der Elektrotechnik\n\n");
     h += zeile(QStringLiteral("DATENBANK.ssw"),
                QStringLiteral("diese Aufgabendatenbank gleich öffnen"));
+    h += zeile(QStringLiteral("PRÜFUNG.psw"),
+               QStringLiteral("diese Prüfung im Prüfungsgenerator laden (wie „Prüfung laden“)"));
+    h += zeile(QStringLiteral("PATCH.ptc"),
+               QStringLiteral("eine Aufgabendatenbank mit diesem Patch aktualisieren"));
     for (const Option& o : optionen()) {
         h += zeile(aufruf(o), o.text);
     }

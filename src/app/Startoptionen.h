@@ -16,6 +16,14 @@ struct Startoptionen {
     int zoom = 100;         // learning window: zoom of the question box
 };
 
+// What a file handed to the program (command line, double click in the file manager) is. All
+// three are SQLite files of the same make (a patch is a complete task database); the desktop
+// tells them apart by their suffix, and so does the program, so that each opens as its name
+// promises.
+enum class Dateiart { Aufgabendatenbank, Pruefung, Patch };
+// ".psw" an exam, ".ptc" a patch, without regard to case; everything else a task database.
+Dateiart f_dateiart(const QString& pfad);
+
 // Parses the arguments (without the program name); relative paths are taken from `basis`.
 // On a fault, `fehler` says what is wrong and nullopt comes back; `unbekannt` (if given) tells
 // whether the fault is an option the table does not know, which before the application has

@@ -292,6 +292,9 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
         return false;
     }
     m_st.uebernehmen(pfad, std::move(inhalt));
+    if (m_auswahl != nullptr) {
+        m_auswahl->datenbankGeoeffnet();
+    }
     // The learning window is loaded hidden and starts its run on the new database; a run on
     // the previous database ends here.
     lernfensterLaden();
@@ -363,6 +366,10 @@ void elvaris::pruefungBefehl() {
     if (!m_datenbankOffen) {
         return;
     }
+    auswahlZeigen();
+}
+
+void elvaris::auswahlZeigen() {
     if (m_auswahl == nullptr) {
         m_auswahl = new frmselect(m_st, m_dialoge, m_zufall, m_mdi);
         m_auswahl->anhaengeSetzen(*m_anhaenge);

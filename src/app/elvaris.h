@@ -24,7 +24,8 @@
 //
 // Attachments (sound, video, documents, programs, notes) of every task window go through the
 // one Anhaenge instance owned here, which starts things outside the program only through
-// Medienstart. The settings window, the patch update and the help page: elvaris_verwaltung.cpp.
+// Medienstart. The settings window, the patch update and the help page: elvaris_verwaltung.cpp;
+// files handed to the program: elvaris_dateien.cpp.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,6 +73,17 @@ public:
     void oeffnenBefehl();
     // Opening a database as one operation; false when a step failed (its message was shown).
     bool datenbankOeffnen(const QString& pfad);
+    // A file handed to the program (command line, double click in the file manager), by its
+    // kind: a task database opens with the learning window on its first task, an exam file in
+    // the exam compiler, a patch offers to update a task database. elvaris_dateien.cpp.
+    void startdateiOeffnen(const QString& pfad);
+    // Where an exam file handed to the program goes. Every exam is loaded into the exam
+    // compiler as "Prüfung laden" does; this is the one place that decides, so that an exam
+    // released for an exam room can go to the candidate's start instead.
+    void pruefungsdateiOeffnen(const QString& pfad);
+    // A patch file handed to the program: asks which task database it updates, opens that one
+    // and patches it. Cancelling the question changes nothing; false then or on a failure.
+    bool patchAnbieten(const QString& patchdatei);
     // "&Beenden": log "Logout total", then close.
     void beendenBefehl();
 
@@ -108,6 +120,8 @@ private:
     void laufGeaendert(bool offen);
     void statusZeigen();
     void lernfensterLaden();
+    // The exam compiler, created on first use and loaded anew when it was closed.
+    void auswahlZeigen();
     void lernfensterSchliessen();
     void einstellungenGeschlossen();
 

@@ -203,12 +203,10 @@ void frmselect::laden() {
     m_framegraph->hide();
     m_speichern->setEnabled(false);
     laufknoepfe(false, false);
-    try {
-        m_baum = f_selectgebiet(m_st.themen.s_hauptgebiet, m_st.themen.s_teilgebiet);
-    } catch (const Fehler& f) {
-        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
-    }
-    baumZeigen();
+    // An exam file opened from the file manager may come before any task database: it can be
+    // run and reviewed, but nothing can be compiled until a database is open.
+    m_zusammenstellen->setEnabled(!m_st.s_datenbank.isEmpty());
+    themenbaumLesen();
     const std::array<const QString*, 3> werte = {
         &m_st.grunddaten.s_name, &m_st.grunddaten.s_vorname, &m_st.grunddaten.s_geburtsdatum};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -221,6 +219,19 @@ void frmselect::laden() {
     } else {
         labelSetzen(QStringLiteral("Keine Prüfung ausgewählt"));
     }
+}
+
+void frmselect::themenbaumLesen() {
+    m_baum = {};
+    if (!m_st.s_datenbank.isEmpty()) {
+        try {
+            m_baum = f_selectgebiet(m_st.themen.s_hauptgebiet, m_st.themen.s_teilgebiet);
+        } catch (const Fehler& f) {
+            m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f),
+                              kTitel);
+        }
+    }
+    baumZeigen();
 }
 
 void frmselect::laufknoepfe(bool an, bool nachbereiten) {
@@ -277,6 +288,9 @@ Pruefungsfilter frmselect::filter() const {
 }
 
 void frmselect::f_selector() {
+    if (m_st.s_datenbank.isEmpty()) {
+        return;  // no task database to choose from
+    }
     try {
         // The record source is the compiler's own; the learner's selection stays as it is.
         m_anweisungen = f_pruefungsanweisungen(m_baum, filter(), m_st.s_startpfad);
@@ -392,8 +406,12 @@ void frmselect::pruefungLaden() {
     if (!gewaehlt || gewaehlt->isEmpty()) {
         return;  // cancelled: the current exam stays
     }
+    pruefungsdateiLaden(*gewaehlt);
+}
+
+void frmselect::pruefungsdateiLaden(const QString& pfad) {
     try {
-        f_pruefungsdateiPruefen(*gewaehlt);
+        f_pruefungsdateiPruefen(pfad);
     } catch (const Fehler& f) {
         m_frametree->show();
         m_framegraph->hide();
@@ -401,11 +419,19 @@ void frmselect::pruefungLaden() {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Laden der Prüfung"), f), kTitel);
         return;
     }
-    m_st.pruefung.s_pruefungsdatei = *gewaehlt;
+    m_st.pruefung.s_pruefungsdatei = pfad;
     f_graf();
     f_werte();
     const Pruefungsstand& p = m_st.pruefung;
     labelSetzen(f_pruefungstext(p.s_pruefungsdatei, p.i_aufgabenzahl, p.i_pruefungsdauer));
+}
+
+void frmselect::datenbankGeoeffnet() {
+    if (m_zusammenstellen->isEnabled()) {
+        return;  // the window was opened on a database: it goes on with its choice
+    }
+    m_zusammenstellen->setEnabled(true);
+    themenbaumLesen();
 }
 
 void frmselect::f_werte() {

@@ -46,6 +46,10 @@ public:
     // "Prüfung speichern", "Prüfung laden", "Prüfung zusammenstellen".
     void speichern();
     void pruefungLaden();
+    // Loads the exam file `pfad` as "Prüfung laden" does after its dialog.
+    void pruefungsdateiLaden(const QString& pfad);
+    // A task database was opened while the window was open without one: it can now compile.
+    void datenbankGeoeffnet();
     void zusammenstellen();
     // "Normaler Prüfungslauf", "Prüfung nachbereiten", "Schwerer Prüfungslauf".
     void laufStarten(Fenster fenster, Pruefungslauf::Modus modus);
@@ -86,6 +90,7 @@ protected:
 
 private:
     void baumZeigen();
+    void themenbaumLesen();
     void bilderSetzen();
     Pruefungsfilter filter() const;
     void labelSetzen(const QString& text);

@@ -113,6 +113,16 @@ pruefe "keine Fehlermeldung" bash -c "! grep -i 'fehler\|nicht\|fehlen' '$heim/m
 # Qt's German texts for the standard dialogs are found where the package's dependency puts them.
 pruefe "deutsche Standarddialoge" grep -q "Qt-Texte: .*qtbase_de.qm" \
   <(QT_LOGGING_RULES="elvaris.start.info=true" starte "$heim" --screenshot "$tmp/start2.png"; cat "$heim/meldungen")
+# What a double click hands the program opens as its kind promises.
+protokoll() { QT_LOGGING_RULES="elvaris.start.info=true" starte "$heim" "$@"; cat "$heim/meldungen"; }
+pruefe "Datenbank: gleich das Lernfenster" grep -q "Lernfenster mit der ersten Aufgabe: $usr/share/elvaris/demo.ssw" \
+  <(protokoll "$usr/share/elvaris/demo.ssw" --screenshot "$tmp/lernen.png")
+pruefe "Prüfung: im Prüfungsgenerator" grep -q "Prüfung im Prüfungsgenerator geladen: $tmp/dateien/pruefung.psw" \
+  <(protokoll "$tmp/dateien/pruefung.psw" --screenshot "$bau/paket/elvaris-pruefung.png")
+vorher=$(md5sum <"$arbeit/demo.ssw")
+pruefe "Patch: fragt, abgebrochen bleibt alles" grep -q "Nicht aktualisiert mit: $tmp/dateien/patch.ptc" \
+  <(protokoll "$tmp/dateien/patch.ptc" --screenshot "$tmp/patch.png")
+pruefe "Patch abgebrochen: Demo unverändert" test "$(md5sum <"$arbeit/demo.ssw")" = "$vorher"
 pruefe "Protokoll und Sicherung im eigenen Ordner" test -s "$arbeit/semseq.log" -a -s "$arbeit/sicherung.sss"
 pruefe "nichts im aktuellen Ordner" test ! -e /semseq.log
 

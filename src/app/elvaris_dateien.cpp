@@ -1,0 +1,83 @@
+// Files handed to the program from the command line or the file manager: each kind opens as its
+// name promises.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMdiSubWindow>
+
+#include "app/AppState.h"
+#include "app/Startoptionen.h"
+#include "app/elvaris.h"
+#include "exam/frmselect.h"
+#include "learn/Formlernen.h"
+#include "ui/Dialoge.h"
+
+namespace {
+// What a handed file opened, for whoever looks (QT_LOGGING_RULES="elvaris.start.info=true").
+Q_LOGGING_CATEGORY(kStart, "elvaris.start", QtWarningMsg)
+}  // namespace
+
+void elvaris::startdateiOeffnen(const QString& pfad) {
+    switch (f_dateiart(pfad)) {
+        case Dateiart::Pruefung:
+            pruefungsdateiOeffnen(pfad);
+            if (m_st.pruefung.s_pruefungsdatei == pfad) {
+                qCInfo(kStart).noquote() << "Prüfung im Prüfungsgenerator geladen:" << pfad;
+            }
+            return;
+        case Dateiart::Patch: {
+            const bool aktualisiert = patchAnbieten(pfad);
+            qCInfo(kStart).noquote()
+                << (aktualisiert ? "Datenbank aktualisiert mit:" : "Nicht aktualisiert mit:")
+                << pfad;
+            return;
+        }
+        case Dateiart::Aufgabendatenbank:
+            // The learner came to learn: the learning window with the first task, at once.
+            if (datenbankOeffnen(pfad)) {
+                lernenBefehl();
+            }
+            if (m_lernfenster != nullptr && m_lernfenster->isVisible()) {
+                qCInfo(kStart).noquote()
+                    << "Lernfenster mit der ersten Aufgabe:" << m_st.s_datenbank;
+            }
+            return;
+    }
+}
+
+void elvaris::pruefungsdateiOeffnen(const QString& pfad) {
+    if (m_laufOffen) {
+        return;
+    }
+    auswahlZeigen();
+    m_auswahl->pruefungsdateiLaden(pfad);
+}
+
+bool elvaris::patchAnbieten(const QString& patchdatei) {
+    if (m_laufOffen) {
+        return false;
+    }
+    // The open database is offered first; the learner may pick another one or cancel.
+    const QString vorschlag =
+        m_datenbankOffen ? QFileInfo(m_st.s_datenbank).fileName() : QStringLiteral("*.ssw");
+    const QString ordner =
+        m_datenbankOffen ? QFileInfo(m_st.s_datenbank).absolutePath() : m_st.s_startpfad;
+    const auto datenbank =
+        m_dialoge.dateiOeffnen(QStringLiteral("Welche Datenbank mit %1 aktualisieren?")
+                                   .arg(QFileInfo(patchdatei).fileName()),
+                               vorschlag, QStringLiteral("Daten (*.ssw)|*.ssw"), ordner);
+    if (!datenbank || datenbank->isEmpty()) {
+        return false;
+    }
+    const bool schonOffen =
+        m_datenbankOffen && QFileInfo(*datenbank) == QFileInfo(m_st.s_datenbank);
+    if (!schonOffen && !datenbankOeffnen(*datenbank)) {
+        return false;
+    }
+    if (!patchEinspielen(patchdatei)) {
+        return false;
+    }
+    lernenBefehl();
+    return true;
+}
