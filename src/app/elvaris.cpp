@@ -19,6 +19,7 @@
 
 #include "app/AppState.h"
 #include "app/Formeinstellung.h"
+#include "app/Lernkopien.h"
 #include "db/Aufgabendatenbank.h"
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
@@ -34,6 +35,9 @@
 namespace {
 
 const QString kTitel = QStringLiteral("Elvaris");
+const QString kFrageSchreibschutz = QStringLiteral(
+    "Diese Datenbank ist schreibgeschützt. Eine eigene Kopie im Arbeitsordner anlegen und damit "
+    "lernen?");
 
 // The fixed background: a light circuit sketch on white.
 QPixmap hintergrund() {
@@ -185,6 +189,10 @@ void elvaris::statusZeigen() {
         return;
     }
     QString text = QStringLiteral("Datenbank: %1").arg(QFileInfo(m_st.s_datenbank).fileName());
+    if (!m_st.s_datenbankOriginal.isEmpty()) {
+        text += QStringLiteral(" (eigene Kopie von %1)")
+                    .arg(QDir::toNativeSeparators(m_st.s_datenbankOriginal));
+    }
     if (!m_st.grunddaten.s_fach.isEmpty()) {
         text += QStringLiteral("   Fach: %1").arg(m_st.grunddaten.s_fach);
     }
@@ -263,7 +271,36 @@ void elvaris::oeffnenBefehl() {
     datenbankOeffnen(*pfad);
 }
 
-bool elvaris::datenbankOeffnen(const QString& pfad) {
+bool elvaris::datenbankOeffnen(const QString& gewaehlt) {
+    // A database the learner cannot write is learned from their own copy.
+    Lernkopien kopien(m_st.s_startpfad);
+    QString pfad = kopien.kopie(gewaehlt);
+    bool neueKopie = false;
+    if (pfad.isEmpty()) {
+        pfad = gewaehlt;
+        if (QFileInfo(gewaehlt).isFile() && !f_schreibbar(gewaehlt)) {
+            if (!m_dialoge.frage(kFrageSchreibschutz, kTitel)) {
+                return false;
+            }
+            try {
+                pfad = kopien.anlegen(gewaehlt);
+            } catch (const Fehler& f) {
+                m_dialoge.meldung(f.text(), kTitel);
+                return false;
+            }
+            neueKopie = true;
+        }
+    }
+    if (!datenbankLaden(pfad, kopien.original(pfad))) {
+        if (neueKopie) {
+            kopien.verwerfen(pfad);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool elvaris::datenbankLaden(const QString& pfad, const QString& original) {
     try {
         f_log(m_st.s_startpfad, m_zufall,
               QStringLiteral("Login: ") + QDir::toNativeSeparators(pfad));
@@ -292,6 +329,7 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
         return false;
     }
     m_st.uebernehmen(pfad, std::move(inhalt));
+    m_st.s_datenbankOriginal = original;
     if (m_auswahl != nullptr) {
         m_auswahl->datenbankGeoeffnet();
     }

@@ -72,6 +72,8 @@ public:
     // "&Öffnen": asks for a file, then opens it.
     void oeffnenBefehl();
     // Opening a database as one operation; false when a step failed (its message was shown).
+    // A database the learner cannot write is offered as their own copy in the working folder,
+    // and once there is one, the copy opens instead of the original.
     bool datenbankOeffnen(const QString& pfad);
     // A file handed to the program (command line, double click in the file manager), by its
     // kind: a task database opens with the learning window on its first task, an exam file in
@@ -91,6 +93,7 @@ public:
     QAction* aktion(Menue m) const;
     const Farbtabelle& farbtabelle() const;
     QMdiArea* mdi() const { return m_mdi; }
+    QLabel* statuszeile() const { return m_status; }
     // "&Lernen": shows the learning window loaded at the opening of the database, or starts a
     // new run in a new one when the learner closed it.
     void lernenBefehl();
@@ -120,6 +123,9 @@ private:
     void laufGeaendert(bool offen);
     void statusZeigen();
     void lernfensterLaden();
+    // Opening the file `pfad` itself: log, reading, backup copy, learning window. `original`:
+    // the database chosen when `pfad` is the learner's copy of it, else empty.
+    bool datenbankLaden(const QString& pfad, const QString& original);
     // The exam compiler, created on first use and loaded anew when it was closed.
     void auswahlZeigen();
     void lernfensterSchliessen();

@@ -114,9 +114,10 @@ void Pruefungsfenster::anzeigen() {
 QStringList Pruefungsfenster::bildordner() const {
     // After the local and data-disc folders: beside the exam file, then beside the task
     // database it was compiled from.
-    return {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
-            MediaPfad::nebenDatenbank(m_st.pruefung.s_pruefungsdatei, QStringLiteral("Bilder")),
-            MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
+    return {
+        m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+        MediaPfad::nebenDatenbank(m_st.pruefung.s_pruefungsdatei, QStringLiteral("Bilder")),
+        MediaPfad::nebenDatenbank(m_st.medienbasis(m_st.s_datenbank), QStringLiteral("Bilder"))};
 }
 
 void Pruefungsfenster::merkerSpeichern() {

@@ -252,8 +252,9 @@ void Formlernen::multimediaSetzen(const Aufgabenzeile& z) {
 }
 
 QStringList Formlernen::bildordner() const {
-    return {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
-            MediaPfad::nebenDatenbank(m_sitzung.pfad(), QStringLiteral("Bilder"))};
+    return {
+        m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+        MediaPfad::nebenDatenbank(m_st.medienbasis(m_sitzung.pfad()), QStringLiteral("Bilder"))};
 }
 
 void Formlernen::markeSpeichern(int i, bool angekreuzt) {

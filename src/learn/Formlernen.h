@@ -93,6 +93,9 @@ public:
     void statistikLoeschen();
     QTableWidget* statistik() const { return m_statistik; }
     QPushButton* statistikLoeschenKnopf() const { return m_statistikLoeschen; }
+    // The folders searched for the task pictures, in order: local, data disc, beside the
+    // database (the original of a learner's copy).
+    QStringList bildordner() const override;
 
 signals:
     // "Ö&ffnen" of this window made another database the open one.
@@ -105,7 +108,6 @@ protected:
     Aufgabenzeile aktuelleAufgabe() const override { return m_sitzung.aktuell(); }
     int aufgabenposition() const override { return m_sitzung.zeile(); }
     bool eingabenOffen() const override;
-    QStringList bildordner() const override;
     void neuAnzeigen() override { anzeigen(true); }
     void markeSpeichern(int i, bool angekreuzt) override;
     Anhangkontext anhangkontext() override;

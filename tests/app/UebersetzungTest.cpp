@@ -6,11 +6,14 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
+#include "ui/QtDialoge.h"
 #include "ui/Uebersetzung.h"
 
 namespace {
@@ -74,4 +77,36 @@ TEST(Uebersetzung, DateidialogSprichtDeutsch) {
     // A folder without Qt's translations: English texts, and the caller learns of it.
     QTemporaryDir leer;
     EXPECT_EQ(f_qtDeutschLaden(*QApplication::instance(), leer.path()), nullptr);
+}
+
+// The program's own question box: the question as the learner reads it, German buttons, "Nein"
+// answers no.
+TEST(Uebersetzung, FrageMitJaUndNein) {
+    QtDialoge dialoge;
+    QStringList knoepfe;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        QPushButton* nein = nullptr;
+        for (QAbstractButton* k : box->buttons()) {
+            knoepfe << k->text();
+            if (k->text() == QStringLiteral("&Nein")) {
+                nein = qobject_cast<QPushButton*>(k);
+            }
+        }
+        const QString bilder = qEnvironmentVariable("ELVARIS_BILDER");
+        if (!bilder.isEmpty()) {
+            box->grab().save(bilder + QStringLiteral("/frage-schreibgeschuetzt.png"));
+        }
+        ASSERT_NE(nein, nullptr);
+        nein->click();
+    });
+    const QString frage = QStringLiteral(
+        "Diese Datenbank ist schreibgeschützt. Eine eigene Kopie im Arbeitsordner anlegen und "
+        "damit lernen?");
+    EXPECT_FALSE(dialoge.frage(frage, QStringLiteral("Elvaris")));
+    EXPECT_EQ(text, frage);
+    EXPECT_EQ(knoepfe, QStringList({"&Ja", "&Nein"}));
 }
