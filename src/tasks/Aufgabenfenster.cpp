@@ -149,6 +149,8 @@ void Aufgabenfenster::zeigen(const Aufgabenzeile& z, bool pruefungAusgewertet, b
     }
     m_wertung[kAntwortzeilen]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
     m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
+    // As large as its lines in the font of the desktop, at least the classic size.
+    m_punkte->resize(m_punkte->sizeHint().expandedTo(QSize(150, 200)));
     m_bild->zeigen(z, 1, bildordner());
     multimediaSetzen(z);
     m_punkte->raise();
