@@ -29,6 +29,7 @@
 #include "exam/formprufung.h"
 #include "media/Anhaenge.h"
 #include "ui/Dialoge.h"
+#include "ui/Leertaste.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
@@ -75,6 +76,7 @@ frmselect::frmselect(AppState& st, Dialoge& dialoge, Zufall& zufall, QMdiArea* m
     m_baumWidget->setHeaderHidden(true);
     connect(m_baumWidget, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
+    f_leertasteWieKlick(m_baumWidget, [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
     t->addWidget(m_baumWidget);
     links->addWidget(m_frametree, 1);
     m_framegraph = new QGroupBox(QStringLiteral("Noten der letzten Prüfungen"), mitte);

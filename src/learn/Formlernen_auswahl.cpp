@@ -17,6 +17,7 @@
 #include "learn/Formlernen.h"
 #include "tasks/Aufgabenansicht.h"
 #include "ui/Dialoge.h"
+#include "ui/Leertaste.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
@@ -85,6 +86,7 @@ void Formlernen::selektorAnlegen() {
     m_baum->setHeaderHidden(true);
     connect(m_baum, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
+    f_leertasteWieKlick(m_baum, [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
     m_stichworte = new QListWidget(m_selektor);
     m_stichworte->setObjectName(QStringLiteral("Liststichworte"));
     m_stichworte->hide();

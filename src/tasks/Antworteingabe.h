@@ -43,7 +43,8 @@ protected:
 
 private:
     // The watched objects are compared, never dereferenced, until an event names them.
-    std::array<QPointer<QObject>, kAntwortzeilen> m_mc;
+    std::array<QPointer<QObject>, kAntwortzeilen> m_mc;     // the boxes' viewports: clicks
+    std::array<QPointer<QObject>, kAntwortzeilen> m_mcBox;  // the boxes: keys
     std::array<QPointer<QLineEdit>, kAntwortzeilen> m_wert;
     std::array<QPointer<QLineEdit>, kAntwortzeilen> m_text;
     Fenster m_fenster;

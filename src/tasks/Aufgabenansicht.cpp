@@ -44,6 +44,10 @@ Aufgabenansicht::Aufgabenansicht(QWidget* eltern) : QFrame(eltern) {
         box->setObjectName(QStringLiteral("TextMCAntwort%1").arg(i));
         box->setFixedHeight(twipsZuPixel(1035));
         box->viewport()->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab and ticked with Space; the frame shows which box has the focus.
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setTabChangesFocus(true);
+        box->installEventFilter(this);
         m_mc[static_cast<std::size_t>(i)] = box;
     }
     m_zeilenBereich = new QFrame(this);
@@ -72,6 +76,13 @@ Aufgabenansicht::Aufgabenansicht(QWidget* eltern) : QFrame(eltern) {
 }
 
 bool Aufgabenansicht::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        for (QTextEdit* box : m_mc) {
+            if (o == box) {
+                fokusZeigen(box, e->type() == QEvent::FocusIn);
+            }
+        }
+    }
     if ((o == m_bild || o == m_bildRahmen) && e->type() == QEvent::MouseButtonRelease) {
         emit bildGeklickt();
         return true;
@@ -199,6 +210,24 @@ void Aufgabenansicht::anwenden(const Anzeigeplan& plan, bool tooltipsZeigen) {
         }
     }
     bereichePlatzieren();
+}
+
+void Aufgabenansicht::fokusZeigen(QTextEdit* box, bool fokus) {
+    // A plain frame in the highlight colour marks the answer that Space ticks; the box's
+    // background stays the tick colour.
+    if (fokus) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::Highlight));
+        box->setPalette(pal);
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(2);
+    } else {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        box->setPalette(pal);
+        box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        box->setLineWidth(1);
+    }
 }
 
 void Aufgabenansicht::mcMarkieren(int i, bool markiert) {

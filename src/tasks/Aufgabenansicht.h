@@ -58,6 +58,7 @@ protected:
 
 private:
     void bereichePlatzieren();
+    void fokusZeigen(QTextEdit* box, bool fokus);
     void ueberschriftSetzen(const QString& text, const Anzeigeplan::Zeile& ersteZeile);
 
     QTextEdit* m_frage = nullptr;

@@ -3,8 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -322,5 +326,28 @@ bool Aufgabenfenster::eventFilter(QObject* o, QEvent* e) {
     if (punkteZeigbar() && f_strgATafel(this, o, e, m_punkte)) {
         return true;
     }
+    if (e->type() == QEvent::ShortcutOverride && eigenesMenue(static_cast<QKeyEvent*>(e))) {
+        return true;
+    }
     return QMainWindow::eventFilter(o, e);
+}
+
+bool Aufgabenfenster::eigenesMenue(QKeyEvent* k) {
+    // Inside the main window the menus of both windows share one window's shortcuts: Alt+D
+    // would open the main window's "&Datei". While the focus is in this window, its own menus
+    // answer their Alt keys first.
+    if (k->modifiers() != Qt::AltModifier || !isVisible() ||
+        !isAncestorOf(QApplication::focusWidget())) {
+        return false;
+    }
+    const QKeySequence taste(k->key() | Qt::AltModifier);
+    for (QAction* a : menuBar()->actions()) {
+        if (a->isVisible() && a->isEnabled() && a->menu() != nullptr &&
+            QKeySequence::mnemonic(a->text()) == taste) {
+            k->accept();
+            menuBar()->setActiveAction(a);
+            return true;
+        }
+    }
+    return false;
 }

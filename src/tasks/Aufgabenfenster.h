@@ -33,6 +33,7 @@ class Antworteingabe;
 class Multimedialeiste;
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -116,6 +117,8 @@ protected:
     void log(const QString& ereignis);
 
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Alt and a letter while the focus is in this window: its own menu with that access key.
+    bool eigenesMenue(QKeyEvent* k);
 
     const Aufgabenumgebung m_umgebung;
     Dialoge& m_dialoge;
