@@ -12,14 +12,6 @@ void AppState::uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt) {
     grunddaten = std::move(inhalt.grunddaten);
     themen = std::move(inhalt.themen);
     listen = std::move(inhalt.listen);
-    m_sortschluesselErneuert = false;
-}
-
-void AppState::sortschluesselVorbereiten(Zufall& zufall) {
-    if (!m_sortschluesselErneuert) {
-        f_sortschluesselErneuern(s_datenbank, zufall);
-        m_sortschluesselErneuert = true;
-    }
 }
 
 bool AppState::listenErneuern(Dialoge& dialoge) {

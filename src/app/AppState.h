@@ -55,10 +55,4 @@ struct AppState {
     // previous lists stay; false then.
     bool listenErneuern(Dialoge& dialoge);
     bool themenErneuern(Dialoge& dialoge);
-    // Renews the random sort key ID1 of the open database once per opening; the exam compiler
-    // calls it before it compiles. Throws Fehler.
-    void sortschluesselVorbereiten(Zufall& zufall);
-
-private:
-    bool m_sortschluesselErneuert = false;
 };

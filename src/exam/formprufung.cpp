@@ -20,10 +20,10 @@ formprufung::formprufung(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 }
 
 bool formprufung::starten(Pruefungslauf::Modus modus) {
-    const bool lauf = modus == Pruefungslauf::Modus::Lauf;
+    const bool lauf = modus != Pruefungslauf::Modus::Nachbereitung;
     m_losung->setVisible(lauf);
-    const QString datei = m_st.pruefung.s_pruefungsdatei;
-    if (!versuchen([&] { m_lauf.f_start(datei, modus, ersatzdaten()); })) {
+    const QString datei = platz() ? platz()->freigegeben : m_st.pruefung.s_pruefungsdatei;
+    if (!laufOeffnen(modus)) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
@@ -58,6 +58,7 @@ void formprufung::uhrTick() {
     }
     const bool vorbei = m_lauf.minuteVorbei();
     f_beantwortungsstatus();
+    platzSichern();  // the time used reaches the room at least once a minute
     if (vorbei) {
         merkerSpeichern();
         abschliessen();

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "db/Aufgabendatenbank.h"
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "exam/Ergebnishistorie.h"
@@ -338,8 +339,9 @@ void frmselect::speichern() {
     }
     QString kopie;
     try {
-        // The random key that decides which tasks stay is fresh once per opening.
-        m_st.sortschluesselVorbereiten(m_zufall);
+        // The random key that decides which tasks stay is fresh for every exam: two exams
+        // compiled one after the other differ.
+        f_sortschluesselErneuern(m_st.s_datenbank, m_zufall);
         auto db = Database::oeffnen(m_st.s_datenbank);
         kopie = f_pruefungZusammenstellen(
             *db, m_st.s_startpfad, m_anweisungen, gewuenscht,
