@@ -23,6 +23,9 @@
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
+#include "exam/FormPruefungsstart.h"
+#include "exam/Formtrouble.h"
+#include "exam/formprufung.h"
 #include "exam/frmselect.h"
 #include "learn/Formlernen.h"
 #include "media/Anhaenge.h"
@@ -144,6 +147,8 @@ void elvaris::menuesAnlegen() {
     m_oeffnen = datei->addAction(QStringLiteral("&Öffnen"), this, &elvaris::oeffnenBefehl);
     m_aktualisieren =
         datei->addAction(QStringLiteral("Datenbank aktualisieren"), this, &elvaris::patchBefehl);
+    m_ablegen = datei->addAction(QStringLiteral("Prüfung &ablegen…"), this,
+                                 &elvaris::pruefungAblegenBefehl);
     m_beenden = datei->addAction(QStringLiteral("&Beenden"), this, &elvaris::beendenBefehl);
     m_pruefung = menuBar()->addAction(QStringLiteral("&Prüfung"), this, &elvaris::pruefungBefehl);
     m_lernen = menuBar()->addAction(QStringLiteral("&Lernen"), this, &elvaris::lernenBefehl);
@@ -156,6 +161,7 @@ void elvaris::menuesSetzen() {
     const bool offen = m_datenbankOffen;
     const bool frei = !m_laufOffen;
     m_oeffnen->setEnabled(frei);
+    m_ablegen->setEnabled(frei);
     m_beenden->setEnabled(true);
     m_aktualisieren->setEnabled(offen && frei);
     m_lernen->setEnabled(offen && frei);
@@ -213,6 +219,8 @@ QAction* elvaris::aktion(Menue m) const {
             return m_einstellungen;
         case Menue::Hilfe:
             return m_hilfe;
+        case Menue::Ablegen:
+            return m_ablegen;
     }
     return nullptr;
 }
@@ -390,6 +398,9 @@ void elvaris::closeEvent(QCloseEvent* e) {
     if (m_auswahl != nullptr) {
         m_auswahl->programmende();  // a running exam records the answer on screen
     }
+    if (m_raumlauf != nullptr) {
+        m_raumlauf->programmende();
+    }
     if (m_lernSub != nullptr && !m_lernSub->isHidden()) {
         m_lernSub->close();  // it closes with the main window and logs its result
     }
@@ -408,4 +419,68 @@ void elvaris::beendenBefehl() {
         // The program ends all the same; the log is not worth keeping the user here.
     }
     close();
+}
+
+void elvaris::pruefungAblegenBefehl() {
+    if (m_laufOffen) {
+        return;
+    }
+    const auto pfad =
+        m_dialoge.dateiOeffnen(QStringLiteral("Prüfung ablegen"), QString(),
+                               QStringLiteral("Prüfungen (*.psw)|*.psw"), m_st.s_startpfad);
+    if (pfad && !pfad->isEmpty()) {
+        pruefungAblegen(*pfad);
+    }
+}
+
+bool elvaris::pruefungAblegen(const QString& pfad) {
+    if (m_laufOffen) {
+        return false;
+    }
+    Pruefungsdaten daten;
+    try {
+        daten = f_freigabeLesen(pfad);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(f.text(), kTitel);
+        return false;
+    }
+    delete m_start.data();
+    // A small window of its own over the main window, whatever the child windows show.
+    auto* start = new FormPruefungsstart(pfad, daten, m_st.s_startpfad, m_dialoge, this);
+    start->setWindowFlags(Qt::Dialog);
+    start->beginnen = [this](Pruefungsplatz platz) { raumlaufStarten(std::move(platz)); };
+    start->show();
+    m_start = start;
+    return true;
+}
+
+void elvaris::raumlaufStarten(Pruefungsplatz platz) {
+    Pruefungsfenster* w =
+        platz.stand.laufart == Fenster::Schwer
+            ? static_cast<Pruefungsfenster*>(new Formtrouble(m_st, m_dialoge, m_zufall))
+            : new formprufung(m_st, m_dialoge, m_zufall);
+    w->anhaengeSetzen(*m_anhaenge);
+    w->setDrucker(&drucker());
+    w->platzSetzen(std::move(platz));
+    w->geschlossen = [this] { laufGeaendert(false); };
+    w->ausgewertet = [this] { laufGeaendert(false); };
+    QMdiSubWindow* rahmen =
+        m_mdi->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowMinMaxButtonsHint);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    rahmen->showMaximized();
+    m_raumlauf = w;
+    if (!w->starten(Pruefungslauf::Modus::Lauf)) {
+        w->programmende();
+        return;
+    }
+    laufGeaendert(true);
+}
+
+FormPruefungsstart* elvaris::pruefungsstart() const {
+    return m_start.data();
+}
+
+Pruefungsfenster* elvaris::raumlauf() const {
+    return m_raumlauf.data();
 }

@@ -47,6 +47,9 @@ class QMdiSubWindow;
 class Medienstart;
 class Anhaenge;
 class Formeinstellung;
+class FormPruefungsstart;
+class Pruefungsfenster;
+struct Pruefungsplatz;
 
 class elvaris : public QMainWindow {
     Q_OBJECT
@@ -75,7 +78,25 @@ public:
     // "&Beenden": log "Logout total", then close.
     void beendenBefehl();
 
-    enum class Menue { Oeffnen, Aktualisieren, Beenden, Pruefung, Lernen, Einstellungen, Hilfe };
+    // "Prüfung ablegen…": a candidate opens a released exam and starts it; no task database
+    // needs to be open for it.
+    void pruefungAblegenBefehl();
+    // The candidate's start of the released exam `pfad`; false when it is none (said so).
+    bool pruefungAblegen(const QString& pfad);
+    FormPruefungsstart* pruefungsstart() const;
+    // The run of a candidate's seat, while its window is open.
+    Pruefungsfenster* raumlauf() const;
+
+    enum class Menue {
+        Oeffnen,
+        Aktualisieren,
+        Beenden,
+        Pruefung,
+        Lernen,
+        Einstellungen,
+        Hilfe,
+        Ablegen
+    };
     QAction* aktion(Menue m) const;
     const Farbtabelle& farbtabelle() const;
     QMdiArea* mdi() const { return m_mdi; }
@@ -110,6 +131,8 @@ private:
     void lernfensterLaden();
     void lernfensterSchliessen();
     void einstellungenGeschlossen();
+    // Opens the run of a prepared seat in an exam window of its own.
+    void raumlaufStarten(Pruefungsplatz platz);
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -133,6 +156,9 @@ private:
     QPointer<Formeinstellung> m_einstellungsfenster;
     QLabel* m_status = nullptr;
     QAction* m_oeffnen = nullptr;
+    QAction* m_ablegen = nullptr;
+    QPointer<FormPruefungsstart> m_start;
+    QPointer<Pruefungsfenster> m_raumlauf;
     QAction* m_aktualisieren = nullptr;
     QAction* m_beenden = nullptr;
     QAction* m_pruefung = nullptr;

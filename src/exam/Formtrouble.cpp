@@ -61,6 +61,7 @@ void Formtrouble::uhrTick() {
     if (m_lauf.ausgewertet()) {
         return;
     }
+    zeitVerbraucht(1);
     if (m_aufgabenuhr.sekunde(m_lauf.zeitDerAufgabe())) {
         --m_lauf.i_restminuten;
         setWindowTitle(m_lauf.statuszeile());

@@ -141,20 +141,26 @@ bool Pruefungsfenster::laufOeffnen(Pruefungslauf::Modus modus) {
         return false;
     }
     m_lauf.pruefling = stand.pruefling;
-    m_sekundenVorher = weiter ? stand.sekunden : 0;
+    m_sekundenGezaehlt = weiter ? stand.sekunden : 0;
     if (weiter) {
         // The clock goes on from where the run was broken off, never from the full time.
-        m_lauf.i_restminuten = std::max(0, m_lauf.i_pruefungsdauer - m_sekundenVorher / 60);
+        m_lauf.i_restminuten = std::max(0, m_lauf.i_pruefungsdauer - m_sekundenGezaehlt / 60);
         m_lauf.gehe(std::clamp(stand.position, 0, std::max(0, m_lauf.i_aufgabenzahl - 1)));
     }
-    m_laufzeit.start();
+    m_seitTick.start();
     m_lauf.geschrieben = [this] { platzSichern(); };
     return true;
 }
 
 int Pruefungsfenster::verbrauchteSekunden() const {
-    return m_sekundenVorher +
-           static_cast<int>(m_laufzeit.isValid() ? m_laufzeit.elapsed() / 1000 : 0);
+    const qint64 seit = m_seitTick.isValid() ? m_seitTick.elapsed() / 1000 : 0;
+    return m_sekundenGezaehlt +
+           (m_uhr.interval() >= 60000 ? static_cast<int>(std::min<qint64>(seit, 59)) : 0);
+}
+
+void Pruefungsfenster::zeitVerbraucht(int sekunden) {
+    m_sekundenGezaehlt += sekunden;
+    m_seitTick.restart();
 }
 
 void Pruefungsfenster::platzSichern() {

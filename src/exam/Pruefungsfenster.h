@@ -83,8 +83,11 @@ protected:
     // The exam room: the candidate's state written into the seat's copy and published. A room
     // that cannot be reached is said once; the answers stay on this computer meanwhile.
     void platzSichern();
-    // The seconds this run has used, including those of a run broken off before.
+    // The seconds this run has used, including those of a run broken off before: the clock's
+    // ticks, and in the normal run the part of the minute since the last one.
     int verbrauchteSekunden() const;
+    // One tick of the clock: `sekunden` more are used.
+    void zeitVerbraucht(int sekunden);
     // The hard run keeps the seconds of the task on screen; the normal run has none.
     virtual void restzeitMerken(Ergebnisstand& stand) const { stand.restsekunden = 0; }
     // A release whose results the candidates do not see: handed in, the window closes.
@@ -119,7 +122,7 @@ protected:
     QAction* m_beenden = nullptr;
 
     std::optional<Pruefungsplatz> m_platz;
-    QElapsedTimer m_laufzeit;
-    int m_sekundenVorher = 0;
+    QElapsedTimer m_seitTick;
+    int m_sekundenGezaehlt = 0;
     bool m_raumGemeldet = false;
 };

@@ -57,6 +57,7 @@ void formprufung::uhrTick() {
         return;
     }
     const bool vorbei = m_lauf.minuteVorbei();
+    zeitVerbraucht(60);
     f_beantwortungsstatus();
     platzSichern();  // the time used reaches the room at least once a minute
     if (vorbei) {
@@ -72,6 +73,9 @@ void formprufung::bewegen(int knopf) {
     }
     m_ansicht->bildLeeren();
     nachAuswertungBewegen(knopf);
+    if (!m_lauf.ausgewertet()) {
+        platzSichern();  // a run that goes on starts at the task on screen
+    }
 }
 
 void formprufung::losungKlick() {

@@ -23,12 +23,15 @@
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "exam/Ergebnishistorie.h"
+#include "exam/FormFreigabe.h"
 #include "exam/Formtrouble.h"
 #include "exam/Notengrafik.h"
 #include "exam/Pruefungsdatei.h"
 #include "exam/Pruefungsdaten.h"
+#include "exam/Pruefungsplatz.h"
 #include "exam/formprufung.h"
 #include "media/Anhaenge.h"
+#include "media/MediaPfad.h"
 #include "ui/Dialoge.h"
 
 namespace {
@@ -150,6 +153,7 @@ frmselect::frmselect(AppState& st, Dialoge& dialoge, Zufall& zufall, QMdiArea* m
     };
     m_zusammenstellen = knopf("Command5", "Prüfung zusammenstellen", &frmselect::zusammenstellen);
     m_speichern = knopf("Command1", "Prüfung speichern", &frmselect::speichern);
+    m_freigeben = knopf("Commandfreigeben", "Prüfung freigeben", &frmselect::freigebenKlick);
     m_laden = knopf("Command2", "Prüfung laden", &frmselect::pruefungLaden);
     m_nachbereiten = new QPushButton(QStringLiteral("Prüfung nachbereiten"), mitte);
     m_nachbereiten->setObjectName(QStringLiteral("Command4"));
@@ -203,6 +207,7 @@ void frmselect::laden() {
     m_frametree->show();
     m_framegraph->hide();
     m_speichern->setEnabled(false);
+    m_freigeben->setEnabled(false);
     laufknoepfe(false, false);
     try {
         m_baum = f_selectgebiet(m_st.themen.s_hauptgebiet, m_st.themen.s_teilgebiet);
@@ -286,6 +291,7 @@ void frmselect::f_selector() {
         if (!z.gefunden) {
             m_dialoge.meldung(QStringLiteral("Kein Datensatz mit diesen Auswahlkriterien"), kTitel);
             m_speichern->setEnabled(false);
+            m_freigeben->setEnabled(false);
             m_gefunden.reset();
             labelSetzen(QStringLiteral("Keine Aufgaben ausgewählt"));
             return;
@@ -298,6 +304,7 @@ void frmselect::f_selector() {
         m_st.pruefung.i_pruefungsdauer = z.minuten;
         labelSetzen(f_auswahltext(m_st.pruefung.s_pruefungsdatei, z.anzahl, z.minuten));
         m_speichern->setEnabled(true);
+        m_freigeben->setEnabled(true);
     } catch (const Fehler& f) {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
     }
@@ -402,6 +409,18 @@ void frmselect::pruefungLaden() {
         laufknoepfe(false, false);
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Laden der Prüfung"), f), kTitel);
         return;
+    }
+    // A released exam belongs to the exam room: candidates take it through "Prüfung ablegen".
+    try {
+        f_freigabeLesen(*gewaehlt);
+        m_dialoge.meldung(
+            QStringLiteral("Diese Prüfung ist für einen Prüfungsraum freigegeben. Prüflinge "
+                           "beginnen sie mit „Datei, Prüfung ablegen…“, ihre Ergebnisse zeigt die "
+                           "„Klassenübersicht“."),
+            kTitel);
+        return;
+    } catch (const Fehler&) {
+        // an exam of one seat: loaded as always
     }
     m_st.pruefung.s_pruefungsdatei = *gewaehlt;
     f_graf();
@@ -535,5 +554,48 @@ void frmselect::anhaengeSetzen(Anhaenge& anhaenge) {
 void frmselect::programmende() {
     if (m_lauf) {
         m_lauf->programmende();
+    }
+}
+
+void frmselect::freigebenKlick() {
+    FormFreigabe dialog(m_dialoge, m_st.s_startpfad,
+                        QFileInfo(m_st.pruefung.s_pruefungsdatei).completeBaseName(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        freigeben(dialog.auftrag());
+    }
+}
+
+std::optional<Freigabe> frmselect::freigeben(const Freigabeauftrag& auftrag) {
+    const int gewuenscht = m_fragenzahl->text().toInt();
+    if (!m_gefunden || gewuenscht < 1) {
+        m_dialoge.meldung(QStringLiteral("Bitte zuerst Themen und Aufgaben auswählen."), kTitel);
+        return std::nullopt;
+    }
+    try {
+        auto db = Database::oeffnen(m_st.s_datenbank);
+        const QStringList bilder = {
+            m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+            MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
+        const Freigabe f = f_freigeben(
+            *db, m_st.s_startpfad, bilder, m_anweisungen, gewuenscht,
+            Pruefungsdaten::aus(m_st.grunddaten, m_st.themen.s_einheiten), auftrag, m_zufall);
+        QString text = QStringLiteral("Die Prüfung „%1“ ist freigegeben:").arg(auftrag.name);
+        for (const QString& d : f.dateien) {
+            text += QLatin1Char('\n') + QDir::toNativeSeparators(d);
+        }
+        text += QStringLiteral("\nDie Ergebnisse kommen in den Ordner %1.")
+                    .arg(QDir::toNativeSeparators(f_ergebnisordner(auftrag.ordner)));
+        if (!auftrag.ergebnisZeigen) {
+            text += QStringLiteral("\nDie vollständigen Fassungen zum Bewerten liegen nur hier: %1")
+                        .arg(QDir::toNativeSeparators(f_lehrerordner(m_st.s_startpfad, f.id)));
+        }
+        if (!f.fehlendeBilder.isEmpty()) {
+            text += QStringLiteral("\nNicht gefundene Bilder: ") + f.fehlendeBilder.join(", ");
+        }
+        m_dialoge.meldung(text, kTitel);
+        return f;
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Freigeben der Prüfung"), f), kTitel);
+        return std::nullopt;
     }
 }
