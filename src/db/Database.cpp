@@ -27,6 +27,21 @@ void einfach(const Database& db, const QString& sql) {
     }
 }
 
+// True when a query returns at least one row.
+bool findetZeile(const Database& db, const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(db.handle(), u.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        db.fehler(sql);
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        db.fehler(sql);
+    }
+    return rc == SQLITE_ROW;
+}
+
 }  // namespace
 
 Database::Database(QString pfad, Modus modus, sqlite3* db)
@@ -258,6 +273,10 @@ int Database::ausfuehren(const QString& jet) {
             einfach(*this, a.sql);
             return 0;
         case JetSql::Anweisung::Art::Aenderung: {
+            // Nothing to change: no transaction, so the file is neither locked nor written.
+            if (!a.vorpruefungSql.isEmpty() && !findetZeile(*this, a.vorpruefungSql)) {
+                return 0;
+            }
             // Many rows change at once: one transaction, so a failure leaves all of them.
             Transaktion t(*this);
             einfach(*this, a.sql);

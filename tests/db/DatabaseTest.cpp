@@ -115,7 +115,7 @@ TEST_F(DatabaseTest, HinzufuegenUndLoeschen) {
 
 TEST_F(DatabaseTest, RuecksetzanweisungenAendernAlleZeilen) {
     auto db = Database::oeffnen(pfad);
-    EXPECT_EQ(db->ausfuehren("UPDATE 01 SET mark = true,  mark1 = 1"), 4);
+    EXPECT_EQ(db->ausfuehren("UPDATE 01 SET mark = true,  mark1 = 1, Antwortmerker = 'x'"), 4);
     EXPECT_EQ(
         db->ausfuehren(
             "UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0"),
@@ -214,10 +214,31 @@ TEST_F(DatabaseTest, SchlechteDateienBleibenUnberuehrt) {
     EXPECT_EQ(inhalt(ohne01), vorher);
 }
 
+TEST_F(DatabaseTest, RuecksetzungOhneAenderungSchreibtNicht) {
+    // A new database holds what a run starts with: the resets find nothing and take no write
+    // lock, so they even pass a reading connection; a row that differs is found and written.
+    auto lesend = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    const QByteArray vorher = inhalt(pfad);
+    for (const char* jet :
+         {"UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0",
+          "UPDATE 01 SET Antwortmerker='1'"}) {
+        EXPECT_EQ(lesend->ausfuehren(jet), 0) << jet;
+    }
+    EXPECT_EQ(inhalt(pfad), vorher);
+    auto db = Database::oeffnen(pfad);
+    db->ausfuehrenNativ("UPDATE \"01\" SET mark3 = 1 WHERE freieantwort = 'A2'");
+    EXPECT_THROW(lesend->ausfuehren("UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = "
+                                    "0, mark4=0,mark5 =0"),
+                 Fehler);
+    EXPECT_EQ(db->ausfuehren("UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, "
+                             "mark4=0,mark5 =0"),
+              1);
+}
+
 TEST_F(DatabaseTest, NurLesenVerweigertSchreiben) {
     auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
     try {
-        db->ausfuehren("UPDATE 01 SET Antwortmerker='1'");
+        db->ausfuehren("UPDATE 01 SET Antwortmerker='2'");
         ADD_FAILURE();
     } catch (const Fehler& f) {
         EXPECT_TRUE(f.text().contains("schreibgeschützt")) << f.text().toStdString();
