@@ -1,16 +1,21 @@
 #include "db/Aufgabendatenbank.h"
 
+#include <sqlite3.h>
+
 #include <QCollator>
 #include <QDir>
 #include <QLocale>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <future>
+#include <optional>
 
 #include "db/Database.h"
 #include "db/Fehler.h"
+#include "db/JetSql.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Verschluesselung.h"
@@ -149,28 +154,125 @@ QString f_stichwortabfrage(Datenbanktyp typ) {
     return sql;
 }
 
+namespace {
+
+// The values of column gezeit of a query.
+QStringList spalteLesen(Database& db, const QString& jet) {
+    QStringList werte;
+    auto rs = db.oeffneRecordset(jet, Database::Art::Snapshot);
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        werte << rs->text(QStringLiteral("gezeit"));
+    }
+    return werte;
+}
+
+// A text as SQLite's NOCASE compares it: only A to Z and a to z are the same letter.
+QString ohneGrossschreibung(const QString& text) {
+    QString t = text;
+    for (QChar& c : t) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            c = QChar(c.unicode() - 'a' + 'A');
+        }
+    }
+    return t;
+}
+
+// The different non-empty values of a keyword field, in the order of its index, found by
+// jumping from one value to the next one in the index: a few hundred keywords cost a few
+// hundred look-ups, however many tasks carry them. nullopt when no index serves the jumps.
+std::optional<QStringList> werteUeberIndex(Database& db, const QString& feld) {
+    const QString sql = QStringLiteral("SELECT %1 FROM \"01\" WHERE %1 > ?1 ORDER BY %1 LIMIT 1")
+                            .arg(JetSql::name(feld));
+    {
+        sqlite3_stmt* plan = nullptr;
+        const QByteArray u = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+        if (sqlite3_prepare_v2(db.handle(), u.constData(), -1, &plan, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(plan);
+            return std::nullopt;  // a missing field: the plain query reports it
+        }
+        bool suche = false;
+        int schritte = 0;
+        while (sqlite3_step(plan) == SQLITE_ROW) {
+            const QString schritt =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+            suche = schritt.startsWith(QLatin1String("SEARCH")) &&
+                    schritt.contains(QLatin1String("COVERING INDEX"));
+            ++schritte;
+        }
+        sqlite3_finalize(plan);
+        if (!suche || schritte != 1) {
+            return std::nullopt;
+        }
+    }
+    sqlite3_stmt* st = db.vorbereitet(sql);
+    if (st == nullptr) {
+        return std::nullopt;
+    }
+    QStringList werte;
+    QByteArray letzter;  // starts empty: every value sorts after the empty text
+    for (;;) {
+        sqlite3_bind_text(st, 1, letzter.constData(), static_cast<int>(letzter.size()),
+                          SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            letzter = QByteArray(text, sqlite3_column_bytes(st, 0));
+        }
+        sqlite3_reset(st);
+        if (rc == SQLITE_DONE) {
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            db.fehler(sql);
+        }
+        werte << QString::fromUtf8(letzter);
+    }
+    return werte;
+}
+
+// The values of the keyword query or the tour query (the fields' distinct non-empty values,
+// case variants once, as SQLite compares without case), through the indexes when every field
+// has one. The first written form of a keyword stands for its case variants.
+QStringList feldwerte(Database& db, const QStringList& felder, const QString& abfrage) {
+    QStringList werte;
+    QSet<QString> gesehen;
+    for (const QString& feld : felder) {
+        const std::optional<QStringList> ueberIndex = werteUeberIndex(db, feld);
+        if (!ueberIndex) {
+            return spalteLesen(db, abfrage);
+        }
+        for (const QString& w : *ueberIndex) {
+            if (!gesehen.contains(ohneGrossschreibung(w))) {
+                gesehen.insert(ohneGrossschreibung(w));
+                werte << w;
+            }
+        }
+    }
+    return werte;
+}
+
+}  // namespace
+
 Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ) {
     Stichwortlisten l;
     try {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
-        // The keyword list box sorts its entries without regard to case, as the user reads.
-        auto rs = db->oeffneRecordset(f_stichwortabfrage(typ), Database::Art::Snapshot);
-        QStringList werte;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            werte << rs->text(QStringLiteral("gezeit"));
+        QStringList felder = {QStringLiteral("Stichwort1"), QStringLiteral("Stichwort2"),
+                              QStringLiteral("Stichwort3")};
+        if (f_stichwort4IstStichwort(typ)) {
+            felder << QStringLiteral("Stichwort4");
         }
+        QStringList werte = feldwerte(*db, felder, f_stichwortabfrage(typ));
+        // The keyword list box sorts its entries without regard to case, as the user reads.
         QCollator sortierung{QLocale(QLocale::German, QLocale::Germany)};
         sortierung.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(werte.begin(), werte.end(), sortierung);
         l.stichworte << QStringLiteral(" ") << werte;
 
         if (f_stichwort4IstTour(typ)) {
-            auto touren = db->oeffneRecordset(kTourabfrage, Database::Art::Snapshot);
-            if (!touren->findFirst(QStringLiteral("[gezeit] <>'' "))) {
+            l.touren = feldwerte(*db, {QStringLiteral("Stichwort4")}, kTourabfrage);
+            if (l.touren.isEmpty()) {
                 return l;
-            }
-            for (touren->moveFirst(); !touren->eof(); touren->moveNext()) {
-                l.touren << touren->text(QStringLiteral("gezeit"));
             }
         }
 
