@@ -20,10 +20,10 @@ void Lernsitzung::f_start(const QString& pfad) {
     auto rs = db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
     db->ausfuehren(kMerkerLoeschen);
     db->ausfuehren(kAntwortmerkerSetzen);
-    auto zaehlen = db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
-    zaehlen->moveLast();
-    const int anzahl = zaehlen->recordCount();
+    // The count comes from the task recordset's own key set: a second recordset on the same
+    // statement would read the same keys again (100 000 tasks: several milliseconds).
     rs->moveLast();
+    const int anzahl = rs->recordCount();
     rs->moveFirst();
 
     i_maximalpunkte = 0;
