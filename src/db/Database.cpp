@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cstring>
 
 #include "db/Fehler.h"
 #include "db/JetSql.h"
@@ -219,6 +220,8 @@ void Database::fehler(const QString& was) const {
     } else if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
         meldung = QStringLiteral("Die Datei %1 ist keine Elvaris-Datenbank oder beschädigt.")
                       .arg(nativ(m_pfad));
+    } else if (code == SQLITE_AUTH && m_freigabe == Freigabe::Verweigert) {
+        meldung = m_verweigerung;
     } else if (code == SQLITE_READONLY) {
         meldung = QStringLiteral("Die Datenbank %1 ist schreibgeschützt.").arg(nativ(m_pfad));
     } else if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
@@ -288,6 +291,11 @@ int Database::ausfuehren(const QString& jet) {
     return 0;
 }
 
+bool Database::aendertEtwas(const QString& jet) {
+    const JetSql::Anweisung a = JetSql::uebersetzen(jet);
+    return a.vorpruefungSql.isEmpty() || findetZeile(*this, a.vorpruefungSql);
+}
+
 void Database::selectInto(const QString& quellSql, const QString& quellTabelle,
                           const QString& zielDatei, const QString& zielTabelle) {
     if (!QFileInfo::exists(zielDatei) || !istDatenbankdatei(zielDatei)) {
@@ -332,6 +340,48 @@ void Database::selectInto(const QString& quellSql, const QString& quellTabelle,
         throw;
     }
     einfach(*this, QStringLiteral("DETACH DATABASE ziel"));
+}
+
+void Database::schreibfreigabe(std::function<QString()> frage) {
+    m_freigabefrage = std::move(frage);
+    m_freigabe = Freigabe::Offen;
+    sqlite3_set_authorizer(m_db, &Database::zugriff, this);
+}
+
+int Database::zugriff(void* selbst, int aktion, const char*, const char*, const char* datenbank,
+                      const char*) {
+    switch (aktion) {
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_ALTER_TABLE:
+        case SQLITE_REINDEX:
+        case SQLITE_ANALYZE:
+            break;
+        default:
+            return SQLITE_OK;
+    }
+    if (datenbank == nullptr || std::strcmp(datenbank, "main") != 0) {
+        return SQLITE_OK;  // temporary objects, the attached working copy of an exam
+    }
+    auto* db = static_cast<Database*>(selbst);
+    if (db->m_freigabe == Freigabe::Offen) {
+        try {
+            db->m_verweigerung = db->m_freigabefrage();
+        } catch (const Fehler& f) {
+            db->m_verweigerung = f.text();  // nothing may leave through SQLite's callback
+        }
+        db->m_freigabe = db->m_verweigerung.isEmpty() ? Freigabe::Erteilt : Freigabe::Verweigert;
+    }
+    return db->m_freigabe == Freigabe::Erteilt ? SQLITE_OK : SQLITE_DENY;
 }
 
 void Database::zufallsfunktion(const QString& name, std::function<double()> quelle) {
@@ -418,4 +468,15 @@ void Database::verwerfen() {
     if (m_transaktionen > 0 && --m_transaktionen == 0) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+}
+
+Lesesperre::Lesesperre(const QString& pfad)
+    : m_db(Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen)) {
+    // A read inside an open transaction keeps its lock until the transaction ends.
+    einfach(*m_db, QStringLiteral("BEGIN"));
+    einfach(*m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+Lesesperre::~Lesesperre() {
+    sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr);
 }
