@@ -8,7 +8,20 @@ void AppState::uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt) {
     grunddaten = std::move(inhalt.grunddaten);
     themen = std::move(inhalt.themen);
     listen = std::move(inhalt.listen);
+    datenbankpruefung.reset();
     m_sortschluesselErneuert = false;
+}
+
+void AppState::schliessen(const Grunddaten& ohneDatenbank) {
+    s_datenbank.clear();
+    grunddaten = ohneDatenbank;
+    themen = {};
+    listen = {};
+    m_sortschluesselErneuert = false;
+}
+
+bool AppState::schreibbar() const {
+    return !datenbankpruefung || datenbankpruefung->urteil().gesund;
 }
 
 void AppState::sortschluesselVorbereiten(Zufall& zufall) {

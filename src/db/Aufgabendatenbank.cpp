@@ -295,7 +295,8 @@ Datenbanktyp datenbanktypLesen(Database& db) {
 
 }  // namespace
 
-void f_grunddatenlesen(const QString& pfad, Grunddaten& g) {
+void f_grunddatenlesen(const QString& pfad, Grunddaten& g,
+                       const std::function<QString()>& schreibfreigabe) {
     g.maxBildBreite = 800;
     g.maxBildHoehe = 600;
 
@@ -303,6 +304,9 @@ void f_grunddatenlesen(const QString& pfad, Grunddaten& g) {
     std::unique_ptr<Recordset> rs;
     try {
         db = Database::oeffnen(pfad, Database::Zugriff::Exklusiv);
+        if (schreibfreigabe) {
+            db->schreibfreigabe(schreibfreigabe);  // the padding below is a write
+        }
         rs = db->oeffneRecordset(Schema::kGrunddaten, Database::Art::Dynaset);
         while (rs->recordCount() <= Schema::kGrunddatenZeilen - 1) {
             rs->addNew();
@@ -375,26 +379,32 @@ void f_grunddatenlesen(const QString& pfad, Grunddaten& g) {
     }
 }
 
-Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher) {
+QString f_seitenpruefung(const QString& pfad, std::unique_ptr<Lesesperre>* sperre) {
+    try {
+        auto lesen = std::make_unique<Lesesperre>(pfad);
+        const QStringList befund = lesen->db().integritaet(Database::Pruefung::Schnell);
+        if (befund.isEmpty()) {
+            return {};
+        }
+        if (sperre != nullptr) {
+            *sperre = std::move(lesen);
+        }
+        return kFehlerStichwortlisten + QLatin1Char('\n') +
+               QStringLiteral("Die Datei %1 ist beschädigt: %2")
+                   .arg(QDir::toNativeSeparators(pfad), befund.first());
+    } catch (const Fehler& f) {
+        return kFehlerStichwortlisten + QLatin1Char('\n') + f.text();
+    }
+}
+
+Datenbankinhalt f_datenbankinhaltLesen(const QString& pfad, const Grunddaten& bisher,
+                                       const std::function<QString()>& schreibfreigabe) {
     Datenbankinhalt inhalt;
     inhalt.grunddaten = bisher;
-    // The lists depend on the type of this file, never on the one opened before. The file is
-    // checked page by page, reading only: a damaged one is refused before anything is written
-    // into it or copied from it. The check reads the whole file, so it runs on a connection of
-    // its own beside the reading of lists, tree and basic data; its verdict comes first.
+    // The lists depend on the type of this file, never on the one opened before.
     inhalt.grunddaten.b_datenbanktyp = Datenbanktyp::MitAntwortfeld;
-    std::future<QStringList> schaden;
     try {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
-        schaden = std::async(std::launch::async, [pfad] {
-            try {
-                return Database::oeffnen(pfad, Database::Zugriff::Gemeinsam,
-                                         Database::Modus::NurLesen)
-                    ->integritaet(Database::Pruefung::Schnell);
-            } catch (const Fehler& f) {
-                return QStringList{f.text()};
-            }
-        });
         try {
             inhalt.grunddaten.b_datenbanktyp = datenbanktypLesen(*db);
         } catch (const Fehler&) {
@@ -403,18 +413,26 @@ Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher)
     } catch (const Fehler& f) {
         melden(kFehlerStichwortlisten, f);
     }
+    inhalt.listen = f_stichwortlisten(pfad, inhalt.grunddaten.b_datenbanktyp);
+    inhalt.themen = f_themenbaum(pfad);
+    f_grunddatenlesen(pfad, inhalt.grunddaten, schreibfreigabe);
+    return inhalt;
+}
+
+Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher) {
+    // The check reads the whole file, so it runs on a connection of its own beside the
+    // reading; the reading writes nothing before its verdict, and the verdict comes first.
+    const std::shared_future<QString> befund =
+        std::async(std::launch::async, [pfad] { return f_seitenpruefung(pfad); }).share();
     std::exception_ptr lesefehler;
+    Datenbankinhalt inhalt;
     try {
-        inhalt.listen = f_stichwortlisten(pfad, inhalt.grunddaten.b_datenbanktyp);
-        inhalt.themen = f_themenbaum(pfad);
-        f_grunddatenlesen(pfad, inhalt.grunddaten);
+        inhalt = f_datenbankinhaltLesen(pfad, bisher, [befund] { return befund.get(); });
     } catch (...) {
         lesefehler = std::current_exception();
     }
-    if (const QStringList befund = schaden.get(); !befund.isEmpty()) {
-        melden(kFehlerStichwortlisten,
-               Fehler(QStringLiteral("Die Datei %1 ist beschädigt: %2")
-                          .arg(QDir::toNativeSeparators(pfad), befund.first())));
+    if (!befund.get().isEmpty()) {
+        throw Fehler(befund.get());
     }
     if (lesefehler) {
         std::rethrow_exception(lesefehler);

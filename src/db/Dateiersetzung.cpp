@@ -95,6 +95,10 @@ void f_dateiErsetzen(const QString& ziel,
     aufPlatte(QFileInfo(ziel).absolutePath());  // the rename itself reaches the disk
 }
 
+void f_ordnerAufPlatte(const QString& ordner) {
+    aufPlatte(ordner);
+}
+
 void f_dateiKopieren(const QString& quelle, const QString& ziel) {
     f_dateiErsetzen(ziel, [&](const QString& temp) { f_kopieren(quelle, temp); });
 }
