@@ -4,6 +4,13 @@
 // itself and takes its picture the same way (elvaris_leeres_fenster), started in the same run
 // right before each start of the program.
 //
+// Each measured start is the start of a day after learning: before it, a session moved to
+// another task (which writes the answer marker of the task left) and ended, so the measured
+// start finds the file as the program left it, changed since the backup was taken. That
+// session's cost, the check of the changed file and the prepared backup at its end included,
+// is vorher_ms. The very first start on a new database (checked and backed up beside its first
+// task) is erster_ms.
+//
 // Measured is CPU time (user and system, of all threads of the started process), the median of
 // seven starts; Verhaeltnis is the median of the program over the median of the empty window,
 // Verh_min and Verh_max the spread of the seven pairs. Peak memory is the process's largest
@@ -81,6 +88,7 @@ struct Umgebung {
     QTemporaryDir arbeit;  // working folder: the database, its pictures, log and backup
     QString datenbank;
     QString bild;
+    QString andereAufgabe = QStringLiteral("T00001");  // a task after the first one
 };
 
 void ordnerKopieren(const QString& von, const QString& nach) {
@@ -99,6 +107,7 @@ Umgebung vorbereiten(int anzahl, int textgroesse) {
     if (anzahl == 0) {
         ordnerKopieren(QStringLiteral(ELVARIS_DEMO_ORDNER), u.arbeit.path());
         u.datenbank = u.arbeit.filePath(QStringLiteral("demo.ssw"));
+        u.andereAufgabe = QStringLiteral("WS");
     } else {
         u.datenbank = u.arbeit.filePath(QStringLiteral("gross.ssw"));
         // Built in a process of its own: Linux hands the resident size of the forking process
@@ -128,34 +137,34 @@ double median(std::vector<double> v) {
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Seven pairs of starts: the empty window, then the program with the database. The very first
-// start on a freshly built database also marks every task as unanswered (a write of the whole
-// table, once in the database's life); it is measured on its own as erster_ms and left out of
-// the ratio, which compares the starts a learner makes every day.
 void BM_Start(benchmark::State& state, int anzahl, int textgroesse) {
     Umgebung u = vorbereiten(anzahl, textgroesse);
     const QStringList argumente = {u.datenbank, QStringLiteral("--arbeitsordner"), u.arbeit.path(),
                                    QStringLiteral("--screenshot"), u.bild};
+    const QStringList lernen = QStringList(argumente)
+                               << QStringLiteral("--aufgabe") << u.andereAufgabe;
     const Lauf erster = starten(programm(), u.arbeit.path(), argumente);
     if (!erster.ok) {
         state.SkipWithError("Elvaris endete mit einem Fehler");
         return;
     }
-    std::vector<double> leer, mit, wand, verhaeltnis;
+    std::vector<double> vorher, leer, mit, wand, verhaeltnis;
     double spitze = erster.spitzeMiB;
     for (auto _ : state) {
+        const Lauf l = starten(programm(), u.arbeit.path(), lernen);
         const Lauf a = starten(ELVARIS_LEERES_FENSTER, u.arbeit.path(), {u.bild});
         const Lauf b = starten(programm(), u.arbeit.path(), argumente);
-        if (!a.ok || !b.ok) {
+        if (!l.ok || !a.ok || !b.ok) {
             state.SkipWithError("Ein Start endete mit einem Fehler");
             return;
         }
         state.SetIterationTime(b.cpu);
+        vorher.push_back(l.cpu);
         leer.push_back(a.cpu);
         mit.push_back(b.cpu);
         wand.push_back(b.wand);
         verhaeltnis.push_back(b.cpu / a.cpu);
-        spitze = std::max(spitze, b.spitzeMiB);
+        spitze = std::max({spitze, l.spitzeMiB, b.spitzeMiB});
     }
     state.counters["leer_ms"] = median(leer) * 1000;
     state.counters["mit_ms"] = median(mit) * 1000;
@@ -165,6 +174,7 @@ void BM_Start(benchmark::State& state, int anzahl, int textgroesse) {
     state.counters["Verh_max"] = *std::max_element(verhaeltnis.begin(), verhaeltnis.end());
     state.counters["Spitze_MiB"] = spitze;
     state.counters["erster_ms"] = erster.cpu * 1000;
+    state.counters["vorher_ms"] = median(vorher) * 1000;
 }
 
 // The median is taken here over seven starts; one repetition is enough.

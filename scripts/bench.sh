@@ -28,9 +28,9 @@ printf "%-22s %-55s %14s %14s\n" Programm Benchmark Zeit CPU
 cat "$tabelle"
 echo
 echo "Start bis zur ersten Aufgabe, CPU-Zeit, Median aus 7 Starts gegen ein leeres Qt-Hauptfenster"
-printf "%-14s %12s %12s %12s %14s %12s\n" Datenbank Verhaeltnis Spanne mit_ms leer_ms erster_ms
+printf "%-14s %12s %12s %10s %10s %10s %10s\n" Datenbank Verhaeltnis Spanne mit_ms leer_ms erster_ms vorher_ms
 awk '$1 ~ /^BM_Start\// {
   split($1, teile, "/"); n = teile[2]
   for (i = 2; i <= NF; i++) if (split($i, kv, "=") == 2) w[kv[1]] = kv[2]
-  printf "%-14s %12s %12s %12s %14s %12s\n", n, w["Verhaeltnis"], w["Verh_min"] "-" w["Verh_max"], w["mit_ms"], w["leer_ms"], w["erster_ms"]
+  printf "%-14s %12s %12s %10s %10s %10s %10s\n", n, w["Verhaeltnis"], w["Verh_min"] "-" w["Verh_max"], w["mit_ms"], w["leer_ms"], w["erster_ms"], w["vorher_ms"]
 }' "$start"
