@@ -129,13 +129,20 @@ void Sicherung::schreiben(const Stand& s) const {
             text += (name + QLatin1Char('=') + stand.text() + QLatin1Char('\n')).toUtf8();
         }
     }
-    f_dateiErsetzen(standPfad(), [&](const QString& temp) {
-        QFile f(temp);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(text) != text.size()) {
-            throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                             .arg(QDir::toNativeSeparators(standPfad())));
-        }
-    });
+    try {
+        f_dateiErsetzen(standPfad(), [&](const QString& temp) {
+            QFile f(temp);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+                f.write(text) != text.size()) {
+                throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                                 .arg(QDir::toNativeSeparators(standPfad())));
+            }
+        });
+    } catch (const Fehler&) {
+        // Without the note nothing is known: the next opening checks and copies. The backup
+        // itself is in place.
+        QFile::remove(standPfad());
+    }
 }
 
 bool Sicherung::bekannt(const QString& datenbank) const {

@@ -68,6 +68,7 @@ private:
         Dateistand vorrat;     // sicherung.vorrat when it is a copy of that state
     };
     Stand lesen() const;
+    // Replaces the note; when that fails, the note is removed (nothing is known then).
     void schreiben(const Stand& s) const;
 
     QString m_ordner;
