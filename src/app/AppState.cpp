@@ -4,6 +4,10 @@
 #include "ui/Dialoge.h"
 
 void AppState::uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt) {
+    // Another database starts with every task; a selection of the previous one means nothing.
+    if (s_datenbank != pfad) {
+        s_auswahlsql = kStandardauswahl;
+    }
     s_datenbank = pfad;
     grunddaten = std::move(inhalt.grunddaten);
     themen = std::move(inhalt.themen);

@@ -11,8 +11,7 @@
 #include "db/Pruefauftrag.h"
 #include "exam/Pruefungsstand.h"
 #include "formula/Formelcompclass.h"
-#include "tasks/Anzeigeplan.h"
-#include "tasks/Werteingabe.h"
+#include "tasks/Aufgabenumgebung.h"
 #include "tools/Farbtabelle.h"
 
 class Dialoge;
@@ -41,19 +40,17 @@ struct AppState {
     // The resistor colour table of the colour-code and E-series tools, filled at start-up.
     Farbtabelle farbtabelle{};
 
-    // Display flags shared by the task windows (bo_mcfest lives here and nowhere else), and
-    // the tool hand-back codes.
-    Anzeigeflags flags;
-    int b_aufrufer = 0;
-    int b_aktivezeile = 0;
-    bool bo_einsetzbar = false;
-    // The last key and the comma flag of the value box typed in last, in any window.
-    Werteingabe werteingabe;
+    // The settings' "shuffle multiple-choice answers" turned off: the answers keep their
+    // stored order in every task window. Lives here and nowhere else.
+    bool bo_mcfest = false;
 
     // The current exam file and its size.
     Pruefungsstand pruefung;
-    // When set, printouts go to this PDF file instead of the current printer.
-    QString s_druckdatei;
+
+    // What the task windows share with the program.
+    Aufgabenumgebung aufgabenumgebung() const {
+        return {s_startpfad, grunddaten, themen.s_einheiten, o_formel, i_rechnerliste, bo_mcfest};
+    }
 
     // Makes `pfad` the open database with what opening it read (its check, if any, is set
     // afterwards).

@@ -73,8 +73,7 @@ Formeinstellung::Formeinstellung(AppState& st, Dialoge& dialoge,
 
     m_schuetteln = new QCheckBox(QStringLiteral("MC-Fragen schütteln"), this);
     m_schuetteln->setObjectName(QStringLiteral("Check1"));
-    connect(m_schuetteln, &QCheckBox::clicked, this,
-            [this](bool an) { m_st.flags.bo_mcfest = !an; });
+    connect(m_schuetteln, &QCheckBox::clicked, this, [this](bool an) { m_st.bo_mcfest = !an; });
     m_abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     m_abbrechen->setObjectName(QStringLiteral("Commandabbrechen"));
     m_speichern = new QPushButton(QStringLiteral("Speichern und  Beenden"), this);
@@ -231,7 +230,7 @@ void Formeinstellung::laden() {
         }
     }
     // The box shows the switch as it is: ticked while the answers are shuffled.
-    m_schuetteln->setChecked(!m_st.flags.bo_mcfest);
+    m_schuetteln->setChecked(!m_st.bo_mcfest);
 }
 
 bool Formeinstellung::eventFilter(QObject* o, QEvent* e) {

@@ -226,7 +226,7 @@ QAction* elvaris::aktion(Menue m) const {
 }
 
 void elvaris::starten(const QString& startpfad) {
-    m_st.flags.bo_mcfest = false;
+    m_st.bo_mcfest = false;
     m_st.o_formel = std::make_unique<Formelcompclass>();
     m_st.o_formel->setMeldung([this](const QString& text) { m_dialoge.meldung(text, kTitel); });
     m_st.o_formel->f_E6Fullen();
@@ -457,6 +457,7 @@ void elvaris::pruefungBefehl() {
     if (m_auswahl == nullptr) {
         m_auswahl = new frmselect(m_st, m_dialoge, m_zufall, m_mdi);
         m_auswahl->anhaengeSetzen(*m_anhaenge);
+        m_auswahl->druckerSetzen(drucker());
         m_auswahlSub = m_mdi->addSubWindow(m_auswahl);
         m_auswahlSub->setAttribute(Qt::WA_DeleteOnClose, false);
         m_auswahlSub->hide();

@@ -8,6 +8,16 @@
 // own Database connection; the procedures that read the auxiliary tables open short-lived
 // connections of their own on AppState::s_datenbank.
 //
+// The three task windows (learning window Formlernen, exam windows formprufung and Formtrouble
+// through Pruefungsfenster) derive from one base, tasks/Aufgabenfenster: it owns the task view,
+// the answer boxes and their input handling, the points panel, the evaluation frame, the
+// picture, the multimedia bar and the hand-back of the calculator and the tools. What belongs
+// to one window lives in that window: its display flags (bo_matheaufgabe), its plan, which
+// window opened a tool and the answer row a result goes to. AppState holds only what the open
+// database and the selection own (working folder, database, basic data, topic arrays, unit
+// groups, s_auswahlsql) and the settings (bo_mcfest); the windows read those through an
+// Aufgabenumgebung of references, so they always see what is open now.
+//
 // Start-up: engine, colour table, working folder, drive scan for the data disc, sound check,
 // local media folders. Opening a database: usage log, keyword lists, topic tree, basic data,
 // backup copy "sicherung.sss", then the remaining menus are enabled. A database the program

@@ -252,6 +252,44 @@ sqlite3_stmt* Database::vorbereitet(const QString& sql) {
     return st;
 }
 
+void Database::abfragenNativ(const QString& sql,
+                             const std::function<void(const std::vector<QVariant>& werte)>& zeile) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, u.constData(), static_cast<int>(u.size()), &st, nullptr) !=
+        SQLITE_OK) {
+        fehler(sql);
+    }
+    std::vector<QVariant> werte(static_cast<std::size_t>(sqlite3_column_count(st)));
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const int spalte = static_cast<int>(i);
+            switch (sqlite3_column_type(st, spalte)) {
+                case SQLITE_INTEGER:
+                    werte[i] = static_cast<qlonglong>(sqlite3_column_int64(st, spalte));
+                    break;
+                case SQLITE_FLOAT:
+                    werte[i] = sqlite3_column_double(st, spalte);
+                    break;
+                case SQLITE_NULL:
+                    werte[i] = QVariant();
+                    break;
+                default:
+                    werte[i] = QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(st, spalte)),
+                        sqlite3_column_bytes(st, spalte));
+                    break;
+            }
+        }
+        zeile(werte);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        fehler(sql);
+    }
+}
+
 void Database::ausfuehrenNativ(const QString& sql) {
     einfach(*this, sql);
 }

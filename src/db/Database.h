@@ -50,6 +50,9 @@ public:
     bool aendertEtwas(const QString& jet);
     // Runs native SQLite text; for schema creation and the tools, never for user input.
     void ausfuehrenNativ(const QString& sql);
+    // Runs a native SELECT of the program's own and hands each row's values to `zeile`.
+    void abfragenNativ(const QString& sql,
+                       const std::function<void(const std::vector<QVariant>& werte)>& zeile);
 
     enum class Art { Dynaset, Snapshot };
     // A table name or a Jet SELECT statement.

@@ -17,7 +17,7 @@ Formtrouble::Formtrouble(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
     : Pruefungsfenster(Fenster::Schwer, st, dialoge, zufall, eltern) {
     setObjectName(QStringLiteral("Formtrouble"));
     setWindowTitle(QStringLiteral("Troubleshooting"));
-    m_frame3->setTitle(QStringLiteral("Auswertung"));
+    m_rahmen->setTitle(QStringLiteral("Auswertung"));
     m_label2 = new QLabel(QStringLiteral("Für diese Aufgabe noch: 99 min"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_navLeiste->insertWidget(m_navLeiste->count() - 1, m_label2);
@@ -25,15 +25,13 @@ Formtrouble::Formtrouble(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 }
 
 bool Formtrouble::starten(Pruefungslauf::Modus) {
-    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
     const QString datei = m_st.pruefung.s_pruefungsdatei;
     if (!versuchen([&] { m_lauf.f_start(datei, Pruefungslauf::Modus::Lauf); })) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
     m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
-    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
-    m_frame3->hide();
+    m_rahmen->hide();
     for (int k : {0, 1, 4}) {
         m_nav[static_cast<std::size_t>(k)]->hide();
     }
@@ -52,7 +50,6 @@ bool Formtrouble::starten(Pruefungslauf::Modus) {
     setWindowTitle(m_lauf.statuszeile());
     m_uhr.start();
     log(QStringLiteral("Login Trouble,") + datei);
-    m_st.b_aufrufer = 3;
     return true;
 }
 
@@ -92,7 +89,7 @@ void Formtrouble::f_NachsteFrage() {
     // move on a second time.
     m_uhr.stop();
     bool weiter = false;
-    if (!versuchen([&] { weiter = m_lauf.naechsteAufgabe(boxen()); })) {
+    if (!versuchen([&] { weiter = m_lauf.naechsteAufgabe(antwortboxen()); })) {
         return;  // the answer could not be written; ">" starts the clock again
     }
     if (!weiter) {

@@ -30,12 +30,10 @@
 #include "tasks/Aufgabenansicht.h"
 #include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
-#include "ui/Tafelschalter.h"
+#include "ui/Drucker.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
-// The evaluation frame is dragged by its top left corner, within this many pixels.
-constexpr int kZiehecke = 100;
 
 QString mitUmbruechen(QString text) {
     return text.replace(QChar(13), QLatin1Char('\n'));
@@ -44,35 +42,21 @@ QString mitUmbruechen(QString text) {
 
 Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialoge, Zufall& zufall,
                                    QWidget* eltern)
-    : QMainWindow(eltern), m_st(st), m_dialoge(dialoge), m_zufall(zufall), m_lauf(fenster) {
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(4, 4, 4, 4);
-    spalte->setSpacing(4);
-
-    m_leiste = new Multimedialeiste(fenster, m_st.grunddaten.b_datenbanktyp, mitte);
-    connect(m_leiste, &Multimedialeiste::geklickt, this, &Pruefungsfenster::medienKlick);
-    spalte->addWidget(m_leiste);
-
-    m_ansicht = new Aufgabenansicht();
-    auto* rollen = new QScrollArea(mitte);
-    rollen->setWidget(m_ansicht);
-    rollen->setFrameShape(QFrame::NoFrame);
-    spalte->addWidget(rollen, 1);
-    m_bild = std::make_unique<Aufgabenbild>(*m_ansicht, m_dialoge);
+    : Aufgabenfenster(fenster, st.aufgabenumgebung(), dialoge, zufall, eltern),
+      m_st(st),
+      m_lauf(fenster) {
     m_bild->pauseLaden(m_st.s_startpfad);
-    connect(m_ansicht, &Aufgabenansicht::bildGeklickt, this, [this] { m_bild->umschalten(); });
 
     m_navLeiste = new QHBoxLayout();
     const std::pair<int, const char*> knoepfe[] = {{0, "<<"}, {1, "<"}, {3, ">"}, {4, ">>"}};
     for (const auto& [k, text] : knoepfe) {
-        auto* b = new QPushButton(QString::fromLatin1(text), mitte);
+        auto* b = new QPushButton(QString::fromLatin1(text), m_mitte);
         b->setObjectName(QStringLiteral("CommandMove%1").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k = k] { bewegen(k); });
         m_navLeiste->addWidget(b);
         m_nav[static_cast<std::size_t>(k)] = b;
     }
-    m_losung = new QPushButton(QStringLiteral("Auswertung"), mitte);
+    m_losung = new QPushButton(QStringLiteral("Auswertung"), m_mitte);
     m_losung->setObjectName(QStringLiteral("Commandlosung"));
     connect(m_losung, &QPushButton::clicked, this, [this] { losungKlick(); });
     m_losung->setMinimumWidth(
@@ -80,45 +64,13 @@ Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialo
     m_navLeiste->addSpacing(12);
     m_navLeiste->addWidget(m_losung);
     m_navLeiste->addStretch(1);
-    spalte->addLayout(m_navLeiste);
-    setCentralWidget(mitte);
+    m_spalte->addLayout(m_navLeiste);
 
-    // The verdict of the task on screen, over the task view.
-    m_frame3 = new QGroupBox(m_ansicht);
-    m_frame3->setObjectName(QStringLiteral("Frame3"));
-    m_frame3->setStyleSheet(
-        QStringLiteral("QGroupBox { background: #fffbe6; border: 1px solid #b08d3c; "
-                       "margin-top: 1.2em; font-weight: bold; } QGroupBox::title { "
-                       "subcontrol-origin: margin; left: 8px; } QLabel { font-weight: normal; }"));
-    auto* f3 = new QVBoxLayout(m_frame3);
-    m_auswertung = new QLabel(m_frame3);
-    m_auswertung->setObjectName(QStringLiteral("Labelauswertung"));
-    m_auswertung->setWordWrap(true);
-    m_auswertung->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_auswertung->setAttribute(Qt::WA_TransparentForMouseEvents);
-    f3->addWidget(m_auswertung);
-    // Below the picture, beside the answer rows: the expected answers stay in sight.
-    m_frame3->setGeometry(4, 330, 390, 220);
-    m_frame3->setMouseTracking(true);
-    m_frame3->installEventFilter(this);
-    m_frame3->hide();
-
-    // The points column (Ctrl+A).
-    m_frame2 = new QGroupBox(QStringLiteral("P"), m_ansicht);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_frame2->setStyleSheet(QStringLiteral("QGroupBox { background: #ffffe0; }"));
-    auto* f2 = new QVBoxLayout(m_frame2);
-    m_punkttyp = new QLabel(m_frame2);
-    m_punkttyp->setObjectName(QStringLiteral("Label1"));
-    f2->addWidget(m_punkttyp);
-    for (int i = 0; i < 6; ++i) {
-        auto* l = new QLabel(m_frame2);
-        l->setObjectName(QStringLiteral("Labelwertung%1").arg(i));
-        f2->addWidget(l);
-        m_wertung[static_cast<std::size_t>(i)] = l;
-    }
-    m_frame2->setGeometry(4, 300, 150, 200);
-    m_frame2->hide();
+    // The verdict stays below the picture, beside the answer rows, so the expected answers stay
+    // in sight; it is dragged by its corner.
+    m_rahmenZiehen = true;
+    m_rahmentext->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_rahmen->setGeometry(4, 330, 390, 220);
 
     m_beenden =
         menuBar()->addAction(QStringLiteral("&Beenden"), this, &Pruefungsfenster::beendenMenue);
@@ -136,43 +88,8 @@ Pruefungsfenster::Pruefungsfenster(Fenster fenster, AppState& st, Dialoge& dialo
         connect(a, &QAction::triggered, this, [this, p = prozent] { zoom(p); });
     }
 
-    m_eingabe = new Antworteingabe(*m_ansicht, fenster, m_st.flags, m_st.werteingabe,
-                                   m_st.themen.s_einheiten, m_dialoge, this);
-    m_eingabe->mcGeklickt = [this](int i) { ankreuzen(i); };
-    m_eingabe->rechnerOeffnen = [this](int zeile) { rechnerZeigen(true, zeile); };
-
     connect(&m_uhr, &QTimer::timeout, this, [this] { uhrTick(); });
-    qApp->installEventFilter(this);
     resize(820, 700);
-}
-
-Pruefungsfenster::~Pruefungsfenster() {
-    qApp->removeEventFilter(this);
-    // The answer entry watches the view's boxes: it goes before them.
-    delete m_eingabe;
-    m_eingabe = nullptr;
-}
-
-QAction* Pruefungsfenster::menue(const QString& objektname) const {
-    return findChild<QAction*>(objektname);
-}
-
-bool Pruefungsfenster::versuchen(const std::function<void()>& schritt) {
-    try {
-        schritt();
-        return true;
-    } catch (const Fehler& f) {
-        m_dialoge.meldung(f.text(), kTitel);
-        return false;
-    }
-}
-
-void Pruefungsfenster::log(const QString& ereignis) {
-    try {
-        f_log(m_st.s_startpfad, m_zufall, ereignis);
-    } catch (const Fehler&) {
-        // A log that cannot be written must not stop the exam.
-    }
 }
 
 void Pruefungsfenster::anzeigen() {
@@ -181,16 +98,8 @@ void Pruefungsfenster::anzeigen() {
     }
     versuchen([&] {
         const Aufgabenzeile z = m_lauf.aktuell();
-        // The run keeps its own evaluated state; a learning window open beside it is not
-        // frozen by the exam's.
-        Anzeigeflags flags = m_st.flags;
-        flags.bo_pruefungausgewertet = m_lauf.ausgewertet();
-        m_plan =
-            f_anzeigeplan(z, m_lauf.fenster(), flags, m_st.grunddaten.b_datenbanktyp, m_zufall);
-        m_st.flags.bo_matheaufgabe = flags.bo_matheaufgabe;
-        m_eingabe->setGrundtyp(z.grundtyp);
-        m_ansicht->frageSetzen(z.aufgabe, m_zoom);
-        m_ansicht->anwenden(m_plan, false);
+        // The run keeps its own evaluated state.
+        zeigen(z, m_lauf.ausgewertet(), false);
         if (z.grundtyp == Grundtyp::FreieAntwort && !m_lauf.ausgewertet()) {
             // A free answer typed earlier in this run comes back when the task is shown again.
             const QString merker = f_entschluesseln(z.antwortmerker);
@@ -198,17 +107,6 @@ void Pruefungsfenster::anzeigen() {
                 m_ansicht->freieAntwort()->setPlainText(merker);
             }
         }
-        for (int i = 0; i < 5; ++i) {
-            const std::size_t n = static_cast<std::size_t>(i);
-            m_ansicht->mcBox(i)->setPlainText(z.antwort[n]);
-            m_wertung[n]->setText(QStringLiteral("%1: %2").arg(i + 1).arg(z.wertungen[n]));
-        }
-        m_wertung[5]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
-        m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
-        m_bild->zeigen(z, 1, bildordner());
-        multimediaSetzen(z);
-        m_frame2->raise();
-        m_frame3->raise();
     });
 }
 
@@ -220,22 +118,12 @@ QStringList Pruefungsfenster::bildordner() const {
             MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
 }
 
-Antwortboxen Pruefungsfenster::boxen() const {
-    Antwortboxen b;
-    for (int i = 0; i < 5; ++i) {
-        b.texte[static_cast<std::size_t>(i)] = m_ansicht->textBox(i)->text();
-        b.werte[static_cast<std::size_t>(i)] = m_ansicht->wertBox(i)->text();
-    }
-    b.frei = m_ansicht->freieAntwort()->toPlainText();
-    return b;
-}
-
 void Pruefungsfenster::merkerSpeichern() {
-    versuchen([&] { m_lauf.f_Antwortmerker(boxen()); });
+    versuchen([&] { m_lauf.f_Antwortmerker(antwortboxen()); });
 }
 
 void Pruefungsfenster::sperren(bool gesperrt) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         for (QLineEdit* box : {m_ansicht->wertBox(i), m_ansicht->textBox(i)}) {
             box->setReadOnly(gesperrt);
             // A locked box takes no focus, so leaving it checks nothing.
@@ -249,12 +137,8 @@ void Pruefungsfenster::bewertungZeigen() {
     if (!m_lauf.hatAufgabe() || !m_st.o_formel) {
         return;
     }
-    versuchen([&] {
-        m_auswertung->setText(
-            mitUmbruechen(m_lauf.f_bewertung(m_plan, m_st.themen.s_einheiten, *m_st.o_formel)));
-        m_frame3->show();
-        m_frame3->raise();
-    });
+    versuchen(
+        [&] { rahmenZeigen(m_lauf.f_bewertung(m_plan, m_st.themen.s_einheiten, *m_st.o_formel)); });
 }
 
 bool Pruefungsfenster::auswerten() {
@@ -274,7 +158,7 @@ bool Pruefungsfenster::auswerten() {
         setWindowTitle(m_lauf.ergebniszeile());
     }
     m_dialoge.meldung(mitUmbruechen(f_ergebnismeldung(e)), kTitel);
-    m_frame3->show();
+    m_rahmen->show();
     m_leiste->anwenden(f_leisteNachAuswertung(m_lauf.fenster()));
     return true;
 }
@@ -318,80 +202,19 @@ void Pruefungsfenster::nachAuswertungBewegen(int knopf) {
     }
 }
 
-void Pruefungsfenster::ankreuzen(int i) {
-    if (!m_lauf.hatAufgabe() || m_lauf.ausgewertet()) {
-        return;
-    }
-    // The colour of the box is the record of the tick in the window.
-    const bool war = m_ansicht->mcMarkiert(i);
-    if (versuchen([&] { m_lauf.ankreuzen(i, !war); })) {
-        m_ansicht->mcMarkieren(i, !war);
-    }
-}
-
-void Pruefungsfenster::zoom(int prozent) {
-    // Typed answers not yet recorded stay in their boxes.
-    const Antwortboxen vorher = boxen();
-    m_zoom = prozent;
-    m_ansicht->zoomLage(prozent);
-    anzeigen();
-    if (!m_lauf.ausgewertet()) {
-        for (int i = 0; i < 5; ++i) {
-            m_ansicht->textBox(i)->setText(vorher.texte[static_cast<std::size_t>(i)]);
-            m_ansicht->wertBox(i)->setText(vorher.werte[static_cast<std::size_t>(i)]);
-        }
-        if (m_plan.freiSichtbar) {
-            m_ansicht->freieAntwort()->setPlainText(vorher.frei);
-        }
-    }
-    // The picture goes behind the question text at every level.
-    m_ansicht->frage()->raise();
-    m_ansicht->bildRahmen()->lower();
-    m_frame2->raise();
-    m_frame3->raise();
-}
-
-void Pruefungsfenster::rechnerZeigen(bool einsetzbar, int zeile) {
-    if (!m_st.o_formel || (m_rechner && m_rechner->isVisible())) {
-        return;
-    }
-    // After the evaluation nothing goes back into the locked boxes.
-    einsetzbar = einsetzbar && !m_lauf.ausgewertet();
-    m_st.b_aufrufer = m_lauf.fenster() == Fenster::Schwer ? 2 : 1;
-    m_st.b_aktivezeile = zeile;
-    m_st.bo_einsetzbar = einsetzbar;
-    setEnabled(false);
-    auto* rechner = new Formrechner(
-        *m_st.o_formel, m_dialoge, m_st.i_rechnerliste, einsetzbar,
-        [this, zeile, position = m_lauf.position()](bool uebernehmen, const QString& formel,
-                                                    const QString& wert, const QString& einheit) {
-            setEnabled(true);
-            // The hard run may have moved on meanwhile: the result belongs to the task left.
-            if (!uebernehmen || !m_lauf.hatAufgabe() || m_lauf.ausgewertet() ||
-                m_lauf.position() != position) {
-                return;
-            }
-            const int z = std::clamp(zeile, 0, 4);
-            if (m_plan.typ == Grundtyp::Rechnen) {
-                m_ansicht->textBox(z)->setText(einheit);
-                m_ansicht->wertBox(z)->setText(wert);
-            } else if (m_plan.typ == Grundtyp::Formel) {
-                m_ansicht->textBox(z)->setText(formel);
-            }
-        },
-        this);
-    rechner->setAttribute(Qt::WA_DeleteOnClose);
-    m_rechner = rechner;
-    rechner->show();
-}
-
 void Pruefungsfenster::urkundeDrucken() {
+    if (m_drucker == nullptr) {
+        return;
+    }
     const auto zeilen =
         f_urkundenzeilen(m_st.grunddaten, QDate::currentDate(), m_lauf.i_aufgabenzahl,
                          m_lauf.i_pruefungsdauer, m_lauf.i_gesamtpunkte, m_lauf.i_maximalpunkte);
-    QPrinter drucker(QPrinter::HighResolution);
-    QString pdf = m_st.s_druckdatei;
-    if (pdf.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QPrinter& drucker = m_drucker->printer();
+    // The certificate is an A4 page of its own; the printer's settings stay for the next job.
+    const QPageLayout layout = drucker.pageLayout();
+    const QString auftrag = drucker.docName();
+    const QString datei = drucker.outputFileName();
+    if (datei.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
         // Without any printer the certificate can still be kept as a PDF file.
         const auto gewaehlt = m_dialoge.dateiSpeichern(
             QStringLiteral("Urkunde speichern"), QStringLiteral("urkunde.pdf"),
@@ -399,15 +222,32 @@ void Pruefungsfenster::urkundeDrucken() {
         if (!gewaehlt || gewaehlt->isEmpty()) {
             return;
         }
-        pdf = *gewaehlt;
-    }
-    if (!pdf.isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(pdf);
+        drucker.setOutputFileName(*gewaehlt);
     }
     drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
     drucker.setDocName(QStringLiteral("Urkunde"));
     versuchen([&] { f_urkunde(drucker, zeilen, f_urkundenbild()); });
+    drucker.setOutputFileName(datei);
+    drucker.setPageLayout(layout);
+    drucker.setDocName(auftrag);
+}
+
+Anhangkontext Pruefungsfenster::anhangkontext() {
+    Anhangkontext kontext;
+    kontext.code = m_lauf.fenster();
+    kontext.cadTitel = QStringLiteral("Elvaris");
+    // What the user chose goes into the task whose button was pressed: the hard run's clock
+    // may move on to the next task while a dialog is open.
+    kontext.feldSchreiben = [self = QPointer<Pruefungsfenster>(this), position = m_lauf.position()](
+                                const QString& feld, const QString& wert) {
+        if (self == nullptr) {
+            throw Fehler(QStringLiteral("Die Prüfung ist geschlossen; ") + feld +
+                         QStringLiteral(" wurde nicht gespeichert."));
+        }
+        self->m_lauf.feldSchreiben(position, feld, wert);
+    };
+    return kontext;
 }
 
 void Pruefungsfenster::beendenMenue() {
@@ -449,38 +289,4 @@ void Pruefungsfenster::closeEvent(QCloseEvent* e) {
     if (geschlossen) {
         geschlossen();
     }
-}
-
-bool Pruefungsfenster::eventFilter(QObject* o, QEvent* e) {
-    if (o == m_frame3) {
-        switch (e->type()) {
-            case QEvent::MouseMove: {
-                const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-                const bool ecke = p.x() < kZiehecke && p.y() < kZiehecke;
-                m_frame3->setCursor(ecke || m_ziehen ? Qt::SizeAllCursor : Qt::ArrowCursor);
-                return false;
-            }
-            case QEvent::MouseButtonPress: {
-                const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-                m_ziehen = p.x() < kZiehecke && p.y() < kZiehecke;
-                return m_ziehen;
-            }
-            case QEvent::MouseButtonRelease:
-                if (m_ziehen) {
-                    // Dropped: the frame's top left corner goes to the drop point.
-                    m_ziehen = false;
-                    m_frame3->move(
-                        m_frame3->mapToParent(static_cast<QMouseEvent*>(e)->position().toPoint()));
-                    m_frame3->setCursor(Qt::ArrowCursor);
-                    return true;
-                }
-                return false;
-            default:
-                return false;
-        }
-    }
-    if (f_strgATafel(this, o, e, m_frame2)) {
-        return true;
-    }
-    return QMainWindow::eventFilter(o, e);
 }

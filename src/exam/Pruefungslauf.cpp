@@ -225,7 +225,7 @@ QString f_ergebnismeldung(const Pruefungslauf::Ergebnis& e) {
 
 std::optional<bool> f_beantwortet(const Anzeigeplan& plan, const Antwortboxen& boxen) {
     if (plan.typ == Grundtyp::Kurzantwort) {
-        for (std::size_t i = 0; i < 5; ++i) {
+        for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
             if (plan.zeilen[i].textSichtbar && boxen.texte[i].isEmpty()) {
                 return false;
             }
@@ -233,7 +233,7 @@ std::optional<bool> f_beantwortet(const Anzeigeplan& plan, const Antwortboxen& b
         return true;
     }
     if (plan.typ == Grundtyp::Rechnen) {
-        for (std::size_t i = 0; i < 5; ++i) {
+        for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
             if (plan.zeilen[i].wertSichtbar && boxen.werte[i] == QLatin1String("0")) {
                 return false;
             }

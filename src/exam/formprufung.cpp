@@ -15,24 +15,22 @@ formprufung::formprufung(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
     : Pruefungsfenster(Fenster::Pruefung, st, dialoge, zufall, eltern) {
     setObjectName(QStringLiteral("formprufung"));
     setWindowTitle(QStringLiteral("Prüfung"));
-    m_frame3->setTitle(QStringLiteral("Auswertung der Frage"));
+    m_rahmen->setTitle(QStringLiteral("Auswertung der Frage"));
     m_uhr.setInterval(kMinute);
 }
 
 bool formprufung::starten(Pruefungslauf::Modus modus) {
     const bool lauf = modus == Pruefungslauf::Modus::Lauf;
     m_losung->setVisible(lauf);
-    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
     const QString datei = m_st.pruefung.s_pruefungsdatei;
     if (!versuchen([&] { m_lauf.f_start(datei, modus); })) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
     m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
-    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
     m_losung->setEnabled(true);
     m_losung->setText(QStringLiteral("Auswertung"));
-    m_frame3->setVisible(m_lauf.ausgewertet());
+    m_rahmen->setVisible(m_lauf.ausgewertet());
     m_beenden->setEnabled(m_lauf.ausgewertet());
     knoepfeNachPosition();
     // A review shows the last run's answers: its boxes are locked as after the evaluation.
@@ -46,12 +44,11 @@ bool formprufung::starten(Pruefungslauf::Modus modus) {
         bewertungZeigen();
     }
     log(QStringLiteral("Login Lernen,") + datei);
-    m_st.b_aufrufer = 2;
     return true;
 }
 
 void formprufung::f_beantwortungsstatus() {
-    versuchen([&] { m_lauf.beantwortungsstatus(f_beantwortet(m_plan, boxen())); });
+    versuchen([&] { m_lauf.beantwortungsstatus(f_beantwortet(m_plan, antwortboxen())); });
     setWindowTitle(m_lauf.statuszeile());
 }
 

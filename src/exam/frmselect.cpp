@@ -277,13 +277,12 @@ Pruefungsfilter frmselect::filter() const {
 
 void frmselect::f_selector() {
     try {
+        // The record source is the compiler's own; the learner's selection stays as it is.
         m_anweisungen = f_pruefungsanweisungen(m_baum, filter(), m_st.s_startpfad);
-        m_st.s_auswahlsql = m_anweisungen.satzquelle;
         auto db = Database::oeffnen(m_st.s_datenbank);
         const Auswahlzahlen z = f_auswahlZaehlen(*db, m_anweisungen);
         if (!z.gefunden) {
             m_dialoge.meldung(QStringLiteral("Kein Datensatz mit diesen Auswahlkriterien"), kTitel);
-            m_st.s_auswahlsql = QStringLiteral("01");
             m_speichern->setEnabled(false);
             m_gefunden.reset();
             labelSetzen(QStringLiteral("Keine Aufgaben ausgewählt"));
@@ -453,6 +452,7 @@ void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
     if (m_anhaenge != nullptr) {
         w->anhaengeSetzen(*m_anhaenge);
     }
+    w->setDrucker(m_drucker);
     w->beendet = [this] { f_graf(); };
     w->geschlossen = [this] { m_lauf = nullptr; };
     if (m_mdi != nullptr) {
@@ -480,12 +480,10 @@ void frmselect::schliessen() {
 }
 
 void frmselect::beendenKnopf() {
-    m_st.s_auswahlsql = QStringLiteral("01");
     schliessen();
 }
 
 void frmselect::beendenMenue() {
-    m_st.s_auswahlsql = AppState::kStandardauswahl;
     schliessen();
 }
 

@@ -18,6 +18,7 @@ class Dialoge;
 class Zufall;
 class Notengrafik;
 class Anhaenge;
+class Drucker;
 class Pruefungsfenster;
 class QCheckBox;
 class QGroupBox;
@@ -57,6 +58,8 @@ public:
     void programmende();
     // The attachments of the exam windows go through the program's one Anhaenge.
     void anhaengeSetzen(Anhaenge& anhaenge);
+    // The program's printer: the exam windows print their certificate on it.
+    void druckerSetzen(Drucker& drucker) { m_drucker = &drucker; }
 
     QTreeWidget* baum() const { return m_baumWidget; }
     QTreeWidgetItem* knoten(const QString& text) const;
@@ -91,6 +94,7 @@ private:
     std::optional<int> m_gefunden;
     QPointer<Pruefungsfenster> m_lauf;
     QPointer<Anhaenge> m_anhaenge;
+    Drucker* m_drucker = nullptr;
 
     QGroupBox* m_frametree = nullptr;
     QTreeWidget* m_baumWidget = nullptr;

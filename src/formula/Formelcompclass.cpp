@@ -6,6 +6,7 @@
 
 #include "formula/Codeseite.h"
 #include "formula/Formelinterna.h"
+#include "formula/Formelwoerter.h"
 #include "formula/Funktionstabelle.h"
 #include "formula/Zahltext.h"
 
@@ -129,10 +130,12 @@ void Formelcompclass::f_varaufb(const QString& s_s) {
 
 namespace {
 // A substituted value is one operand: a negative one goes in brackets, so that «1-x^2» at
-// x = -2 is 1-(-2)^2 and not 1--2^2.
-QString alsOperand(const QString& wert, char16_t minus) {
-    return wert.trimmed().startsWith(QChar(minus)) ? QLatin1Char('(') + wert + QLatin1Char(')')
-                                                   : wert;
+// x = -2 is 1-(-2)^2 and not 1--2^2. The calculator hands negative values with "@".
+QString alsOperand(const QString& wert) {
+    const QString w = wert.trimmed();
+    return w.startsWith(QLatin1Char('-')) || w.startsWith(QLatin1Char('@'))
+               ? QLatin1Char('(') + wert + QLatin1Char(')')
+               : wert;
 }
 }  // namespace
 
@@ -140,7 +143,7 @@ QString Formelcompclass::f_einsetzen(const QString& s_s) {
     QString s = s_s;
     for (qsizetype i = 0; i < s_varnamen.size(); ++i) {
         if (!s_varnamen[i].isEmpty()) {
-            s.replace(s_varnamen[i], alsOperand(s_varwerte[i], u'@'));
+            s.replace(s_varnamen[i], alsOperand(s_varwerte[i]));
         }
     }
     for (QChar c : s) {
@@ -168,24 +171,82 @@ std::vector<Formelcompclass::Definition> Formelcompclass::definitionen(const QSt
         if (teile.size() < 4) {
             throw Abbruch();
         }
-        liste.push_back({teile[0], teile.mid(1, 3)});
+        liste.push_back({teile[0].trimmed(), teile.mid(1, 3)});
     }
-    // Longest name first, so that a name inside a longer one ("R1" in "R12") cannot take
-    // the longer one's place; names of equal length keep their given order.
-    std::stable_sort(liste.begin(), liste.end(), [](const Definition& a, const Definition& b) {
-        return a.name.size() > b.name.size();
-    });
     return liste;
 }
 
-QString Formelcompclass::einsetzenDefinitionen(QString formel, const std::vector<Definition>& d,
-                                               int satz) const {
-    for (const Definition& def : d) {
-        if (!def.name.isEmpty()) {
-            formel.replace(def.name, alsOperand(def.werte[satz], u'-'));
+namespace {
+// A number directly followed by a name ("2R", "2pi") is neither; only an operator word may
+// follow it ("300and1").
+bool zahlVorName(const QString& text, const std::vector<Wort>& woerter, std::size_t w) {
+    if (w + 1 >= woerter.size()) {
+        return false;
+    }
+    const Wort& zahl = woerter[w];
+    const Wort& name = woerter[w + 1];
+    if (name.art != Wort::Art::Name || name.anfang != zahl.anfang + zahl.laenge) {
+        return false;
+    }
+    const QStringView n = QStringView(text).mid(name.anfang, name.laenge);
+    return !f_operatorwort(n) && f_operatorwortanfang(n) == 0;
+}
+}  // namespace
+
+QString Formelcompclass::einsetzenName(QStringView name, const std::vector<Definition>& d,
+                                       int satz) const {
+    QString vorne;
+    QStringView rest = name;
+    for (;;) {
+        for (const Definition& def : d) {
+            if (!def.name.isEmpty() && rest == def.name) {
+                return vorne + alsOperand(def.werte[satz]);
+            }
+        }
+        QString konstante;
+        if (f_bekanntesWort(rest, &konstante)) {
+            return vorne + (konstante.isEmpty() ? rest.toString() : konstante);
+        }
+        // "cosphi" is cos(phi), "sin30" sin(30), "and1" and 1.
+        const qsizetype f = std::max(f_funktionsanfang(rest), f_operatorwortanfang(rest));
+        if (f == 0) {
+            throw UnbekannteVariable{rest.toString()};
+        }
+        vorne += rest.left(f);
+        rest = rest.mid(f);
+        if (f_nurZiffern(rest)) {
+            return vorne + rest.toString();
         }
     }
-    return formel;
+}
+
+QString Formelcompclass::einsetzenDefinitionen(const QString& formel,
+                                               const std::vector<Definition>& d, int satz) const {
+    const QString& text = formel;
+    bool zitatOffen = false;
+    const std::vector<Wort> woerter = f_woerter(text, zitatOffen);
+    if (zitatOffen) {
+        throw Abbruch();
+    }
+    QString aus;
+    qsizetype pos = 0;
+    for (std::size_t w = 0; w < woerter.size(); ++w) {
+        const Wort& wort = woerter[w];
+        aus += QStringView(text).mid(pos, wort.anfang - pos);
+        const QStringView t = QStringView(text).mid(wort.anfang, wort.laenge);
+        pos = wort.anfang + wort.laenge;
+        if (wort.art == Wort::Art::Name) {
+            aus += einsetzenName(t, d, satz);
+            continue;
+        }
+        if (zahlVorName(text, woerter, w)) {
+            throw UnbekannteVariable{
+                text.mid(wort.anfang, woerter[w + 1].anfang + woerter[w + 1].laenge - wort.anfang)};
+        }
+        aus += t;
+    }
+    aus += QStringView(text).mid(pos);
+    return aus;
 }
 
 namespace {
@@ -193,6 +254,73 @@ namespace {
 QString rechteSeite(const QString& s) {
     const qsizetype gleich = s.indexOf(QLatin1Char('='));
     return gleich < 0 ? s : s.mid(gleich + 1);
+}
+
+// Where the operand that starts at i ends (one past it), or -1: a bracket, a function code
+// with its argument, or the run up to the next operator or bracket.
+qsizetype operandEnde(const QString& s, qsizetype i) {
+    const qsizetype n = s.size();
+    if (i >= n) {
+        return -1;
+    }
+    const auto klammerEnde = [&](qsizetype a) -> qsizetype {
+        int tiefe = 0;
+        for (qsizetype j = a; j < n; ++j) {
+            if (s[j] == QLatin1Char('(')) {
+                ++tiefe;
+            } else if (s[j] == QLatin1Char(')') && --tiefe == 0) {
+                return j + 1;
+            }
+        }
+        return -1;
+    };
+    if (s[i] == QLatin1Char('(')) {
+        return klammerEnde(i);
+    }
+    if (s[i] == QChar(0x00A7)) {
+        if (i + 1 < n && s[i + 1] == QChar(0x00A7)) {
+            return i + 4 < n && s[i + 4] == QLatin1Char('(') ? klammerEnde(i + 4) : -1;
+        }
+        qsizetype a = i + 3;
+        if (a < n && s[a] == QLatin1Char('@')) {
+            ++a;
+        }
+        return operandEnde(s, a);
+    }
+    static const QString kTrenner = QStringLiteral("+-*/^|%&=()");
+    qsizetype j = i;
+    while (j < n && !kTrenner.contains(s[j])) {
+        ++j;
+    }
+    return j > i ? j : -1;
+}
+
+// A sign in front of a power belongs to the whole power: "2*-3^2" is 2*(-(3^2)), as "-3^2"
+// at the start is. The sign marker then stands before a bracket; a negative base is written
+// in brackets, "(-3)^2", and stays a negative base.
+void potenzvorzeichen(QString& s) {
+    static const QString kVorSignal = QStringLiteral("*/|^&%");
+    for (qsizetype p = 1; p < s.size(); ++p) {
+        if (s[p] != QLatin1Char('@') || !kVorSignal.contains(s[p - 1])) {
+            continue;
+        }
+        qsizetype ende = operandEnde(s, p + 1);
+        if (ende < 0 || ende >= s.size() || s[ende] != QLatin1Char('^')) {
+            continue;
+        }
+        while (ende >= 0 && ende < s.size() && s[ende] == QLatin1Char('^')) {
+            qsizetype exponent = ende + 1;
+            if (exponent < s.size() && s[exponent] == QLatin1Char('@')) {
+                ++exponent;
+            }
+            ende = operandEnde(s, exponent);
+        }
+        if (ende < 0) {
+            return;  // the evaluation reports the broken formula
+        }
+        s.insert(ende, QLatin1Char(')'));
+        s.insert(p + 1, QLatin1Char('('));
+    }
 }
 }  // namespace
 
@@ -205,11 +333,23 @@ QString Formelcompclass::eingangspunkt(const std::function<QString()>& rechnung)
     } catch (const Abbruch&) {
         fehler(QStringLiteral("Fehler in Formel"));
         return {};
+    } catch (const UnbekannteVariable& u) {
+        fehler(QStringLiteral("Fehler, unbekannte Variable: ") + u.name);
+        return {};
     }
 }
 
 QString Formelcompclass::wertesatz(const QString& eingesetzt) {
     QString t = f_reinigung(eingesetzt);
+    if (bo_generalfehler) {
+        return {};
+    }
+    // A leading minus applies to the whole first term: -5^2 is -25.
+    if (t.startsWith(QLatin1Char('-'))) {
+        t.prepend(QLatin1Char('0'));
+    }
+    t = f_reinigung(f_konstanteneinsetzen(t));
+    potenzvorzeichen(t);
     if (t.contains(QStringLiteral("§§"))) {
         t = f_MehrFunktion(t);
     }
@@ -222,19 +362,10 @@ QString Formelcompclass::f_formelAuswertung(const QString& s_1) {
         if (teile.size() < 2) {
             throw Abbruch();
         }
-        QString formel = f_reinigung(teile[0]);
-        if (bo_generalfehler) {
-            return {};
-        }
-        // A leading minus applies to the whole first term: -5^2 is -25.
-        if (formel.startsWith(QLatin1Char('-'))) {
-            formel = QStringLiteral("0") + formel;
-        }
         const std::vector<Definition> defs = definitionen(teile[1]);
         QString ergebnis;
         for (int satz = 0; satz < 3; ++satz) {
-            ergebnis += QLatin1Char(';') +
-                        wertesatz(einsetzenDefinitionen(f_konstanteneinsetzen(formel), defs, satz));
+            ergebnis += QLatin1Char(';') + wertesatz(einsetzenDefinitionen(teile[0], defs, satz));
         }
         return ergebnis;
     });
@@ -246,12 +377,8 @@ QString Formelcompclass::f_formelAuswertungEinfach(const QString& s_1) {
         if (teile.size() < 2) {
             throw Abbruch();
         }
-        const QString formel = f_konstanteneinsetzen(f_reinigung(teile[0]));
-        if (bo_generalfehler) {
-            return {};
-        }
         const std::vector<Definition> defs = definitionen(teile[1]);
-        return QLatin1Char(';') + wertesatz(einsetzenDefinitionen(formel, defs, 0));
+        return QLatin1Char(';') + wertesatz(einsetzenDefinitionen(teile[0], defs, 0));
     });
 }
 
@@ -262,18 +389,12 @@ QString Formelcompclass::f_formelvergleich(const QString& s_1, const QString& s_
             throw Abbruch();
         }
         const double toleranz = teile.size() >= 3 ? f_zahlLesen(teile[2]) : 0.05;
-        std::vector<Definition> defs = definitionen(teile[1]);
-        for (Definition& d : defs) {
-            d.name = d.name.toLower();
-        }
+        const std::vector<Definition> defs = definitionen(teile[1]);
         bool richtig = true;
         for (int satz = 0; satz < 3; ++satz) {
-            const QString a = einsetzenDefinitionen(f_reinigung(teile[0]), defs, satz);
-            const QString b = einsetzenDefinitionen(f_reinigung(s_2), defs, satz);
             const double wertA =
-                f_zahlLesen(f_klammer(a).replace(QLatin1Char('@'), QLatin1Char('-')));
-            const double wertB =
-                f_zahlLesen(f_klammer(b).replace(QLatin1Char('@'), QLatin1Char('-')));
+                f_zahlLesen(wertesatz(einsetzenDefinitionen(teile[0], defs, satz)));
+            const double wertB = f_zahlLesen(wertesatz(einsetzenDefinitionen(s_2, defs, satz)));
             if (bo_generalfehler) {
                 return {};
             }
@@ -288,98 +409,54 @@ QString Formelcompclass::f_formelvergleich(const QString& s_1, const QString& s_
     });
 }
 
-namespace {
-// What the variable search takes for no variable: constants as a user writes them, words
-// the evaluation does not know, every written form of the function table in its order (so
-// that the search cuts a text where the normalisation does), and the pieces of numbers.
-std::vector<const char16_t*> woerterOhneVariable() {
-    std::vector<const char16_t*> w = {
-        u"|",        u"pi",       u"Pi",           u"PI",           u"²",   u"³",  u"eps0", u"EPS0",
-        u"Eps0",     u"EPs0",     u"µ0",           u"m0",           u"e0",  u"c0", u"el0",  u"-el0",
-        u"integral", u"INTEGRAL", u"differenzial", u"DIFFERENZIAL", u"NUK", u"INV"};
-    for (const Funktion& f : f_funktionen()) {
-        for (const char16_t* name : f.namen) {
-            if (name != nullptr) {
-                w.push_back(name);
-            }
-        }
-    }
-    w.insert(w.end(), {u"e", u"E", u",", u".", u"°"});
-    return w;
-}
-}  // namespace
-
 QString Formelcompclass::f_variablensuche(const QString& s_x) {
     if (bo_generalfehler) {
         return {};
     }
     const qsizetype gleich = s_x.indexOf(QLatin1Char('='));
-    QString s = gleich < 0 ? QString() : s_x.mid(gleich + 1);
+    const QString s = gleich < 0 ? QString() : s_x.mid(gleich + 1);
     if (s.isEmpty()) {
         return {};
     }
-    // Quoted names, quotes included, are parked as "$$" & index.
-    QStringList zitiert;
-    for (;;) {
-        const qsizetype a = s.indexOf(QLatin1Char('\''));
-        if (a < 0) {
-            break;
-        }
-        const qsizetype b = s.indexOf(QLatin1Char('\''), a + 1);
-        if (b < 0 || zitiert.size() > 256) {
-            fehler(QStringLiteral("Die Anzahl der ' ' stimmt nicht."));
-            return {};
-        }
-        const QString stueck = s.mid(a, b - a + 1);
-        s.replace(stueck, QStringLiteral("$$") + QString::number(zitiert.size()));
-        zitiert << stueck;
+    bool zitatOffen = false;
+    const std::vector<Wort> woerter = f_woerter(s, zitatOffen);
+    if (zitatOffen) {
+        fehler(QStringLiteral("Die Anzahl der ' ' stimmt nicht."));
+        return {};
     }
-    s.remove(QLatin1Char(' '));
-    for (const char16_t* t : {u";", u"+", u"*", u"/", u"^", u"(", u")", u"{", u"}", u"-"}) {
-        ersetzen(s, t, u"!");
-    }
-    ersetzen(s, u",", u".");
-    static const std::vector<const char16_t*> kWeg = woerterOhneVariable();
-    for (const char16_t* t : kWeg) {
-        ersetzen(s, t, u"!");
-    }
-    while (s.contains(QStringLiteral("!!"))) {
-        ersetzen(s, u"!!", u"!");
-    }
-
     QStringList namen;
-    for (const QString& stueck : s.split(QLatin1Char('!'))) {
-        if (stueck.isEmpty()) {
-            continue;
-        }
-        if (stueck[0].isDigit()) {
-            bool ok = false;
-            const double wert = stueck.toDouble(&ok);
-            if (!ok) {
+    for (std::size_t w = 0; w < woerter.size(); ++w) {
+        const Wort& wort = woerter[w];
+        if (wort.art == Wort::Art::Zahl) {
+            if (zahlVorName(s, woerter, w)) {
                 fehler(QStringLiteral(
                     "Eine Variable ist nicht gültig, kontrollieren Sie die Schreibweise!"));
                 return {};
             }
-            if (wert != 0.0) {
-                continue;
+            continue;
+        }
+        // What is neither a known word nor a function in front of the rest is a variable.
+        QStringView rest = QStringView(s).mid(wort.anfang, wort.laenge);
+        while (!rest.isEmpty() && !f_bekanntesWort(rest) && !f_keineVariable(rest)) {
+            const qsizetype f = std::max(f_funktionsanfang(rest), f_operatorwortanfang(rest));
+            if (f == 0) {
+                if (!namen.contains(rest)) {
+                    namen << rest.toString();
+                }
+                break;
+            }
+            rest = rest.mid(f);
+            if (f_nurZiffern(rest)) {
+                break;
             }
         }
-        if (!namen.contains(stueck)) {
-            namen << stueck;
-        }
     }
+    // Longest first; names of equal length keep their order.
     std::stable_sort(namen.begin(), namen.end(),
                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
     QString ergebnis;
     for (const QString& n : namen) {
-        static const QStringList kNullen = {"0", "00", "000", "0000", "00000", "000000", "0000000"};
-        if (!kNullen.contains(n)) {
-            ergebnis += n + QLatin1Char(';');
-        }
-    }
-    // Back from the highest index, so "$$1" does not take the place of "$$10".
-    for (qsizetype i = zitiert.size() - 1; i >= 0; --i) {
-        ergebnis.replace(QStringLiteral("$$") + QString::number(i), zitiert[i]);
+        ergebnis += n + QLatin1Char(';');
     }
     return ergebnis;
 }

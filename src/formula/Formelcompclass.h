@@ -13,7 +13,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <complex>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace formelinterna {
@@ -138,6 +140,11 @@ public:
     // Equivalent circuits: Z (or Y) of circuit 1..20, and the series or parallel equivalent.
     QString f_RLCNW(int i_Typ, double do_r1, double do_r2, double do_c1, double do_c2, double do_l1,
                     double do_l2, double do_f, bool bo_KartPol, bool bo_inv, int b_stellen);
+    // Z of circuit i_Typ from SI values, computing only what that circuit uses; nothing on a
+    // division by zero or a value that is not finite.
+    static std::optional<std::complex<double>> f_RLCNWwert(int i_Typ, double do_r1, double do_r2,
+                                                           double do_c1, double do_c2, double do_l1,
+                                                           double do_l2, double do_f);
     QString f_RCLPBest(const QString& s_x, double do_f, bool bo_ZY, const QString& s_Bauteil,
                        int b_stellen);
 
@@ -163,14 +170,18 @@ private:
     void f_formelnormal();
     void operatorenAufbauen();
     void operandenAufbauen();
-    // Variable definitions «name;v1;v2;v3» separated by ":", longest name first.
+    // Variable definitions «name;v1;v2;v3» separated by ":".
     std::vector<Definition> definitionen(const QString& text) const;
     // An entry point: guarded by the flag; a failure of its own is "Fehler in Formel".
     QString eingangspunkt(const std::function<QString()>& rechnung);
-    // The value of a formula whose variables are replaced: normalised, multi-argument functions
-    // resolved, evaluated, with "-" as the minus sign.
+    // The value of a formula whose variables are replaced: normalised, constants put in,
+    // multi-argument functions resolved, evaluated, with "-" as the minus sign.
     QString wertesatz(const QString& eingesetzt);
-    QString einsetzenDefinitionen(QString formel, const std::vector<Definition>& d, int satz) const;
+    // The formula with every variable replaced by its value of set `satz`, word by word;
+    // throws UnbekannteVariable for a name nothing explains.
+    QString einsetzenDefinitionen(const QString& formel, const std::vector<Definition>& d,
+                                  int satz) const;
+    QString einsetzenName(QStringView name, const std::vector<Definition>& d, int satz) const;
 
     // A one-argument function by its row of the function table: code removed, "@" -> "-",
     // the degree factor where the row allows it.

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <complex>
+#include <optional>
 
 #include "formula/Formelcompclass.h"
 #include "formula/Formelinterna.h"
@@ -207,9 +209,10 @@ double Formelcompclass::f_Esuchen(double do_nenn, int b_reihe) const {
     return mantisse * d;
 }
 
-QString Formelcompclass::f_RLCNW(int i_Typ, double do_r1, double do_r2, double do_c1, double do_c2,
-                                 double do_l1, double do_l2, double do_f, bool bo_KartPol,
-                                 bool bo_inv, int b_stellen) {
+std::optional<std::complex<double>> Formelcompclass::f_RLCNWwert(int i_Typ, double do_r1,
+                                                                 double do_r2, double do_c1,
+                                                                 double do_c2, double do_l1,
+                                                                 double do_l2, double do_f) {
     constexpr double kPi = 3.1415927;
     const auto geteilt = [](double a, double b) {
         if (b == 0.0) {
@@ -217,17 +220,14 @@ QString Formelcompclass::f_RLCNW(int i_Typ, double do_r1, double do_r2, double d
         }
         return a / b;
     };
+    // Only the reactances the circuit uses: a zero C2 does not stop circuit 12.
+    const auto xc = [&](double c) {
+        return geteilt(geteilt(geteilt(geteilt(-1.0, do_f), c), 2.0), kPi);
+    };
+    const auto xl = [&](double l) { return do_f * l * 2.0 * kPi; };
     try {
         const double r1 = do_r1;
         const double r2 = do_r2;
-        const double xc1 = geteilt(geteilt(geteilt(geteilt(-1.0, do_f), do_c1), 2.0), kPi);
-        const double xc2 = geteilt(geteilt(geteilt(geteilt(-1.0, do_f), do_c2), 2.0), kPi);
-        const double xl1 = do_f * do_l1 * 2.0 * kPi;
-        const double xl2 = do_f * do_l2 * 2.0 * kPi;
-        // Computed for every circuit: they require f, C1, L1 and R1 to be non-zero.
-        const double n = r1 * r1 + (xc1 + xl1) * (xc1 + xl1);
-        const double mm =
-            std::pow(geteilt(1.0, xc1) + geteilt(1.0, xl1), 2.0) + geteilt(1.0, r1 * r1);
         double re = 0.0;
         double im = 0.0;
         switch (i_Typ) {
@@ -235,16 +235,19 @@ QString Formelcompclass::f_RLCNW(int i_Typ, double do_r1, double do_r2, double d
                 re = r1;
                 break;
             case 2:
-                im = xl1;
+                im = xl(do_l1);
                 break;
             case 3:
-                im = xc1;
+                im = xc(do_c1);
                 break;
-            case 4:
+            case 4: {
+                const double xc1 = xc(do_c1);
+                const double xc2 = xc(do_c2);
                 im = geteilt(xc2 * xc1, xc2 + xc1);
                 break;
+            }
             case 5:
-                im = xc2 + xc1;
+                im = xc(do_c2) + xc(do_c1);
                 break;
             case 6:
                 re = geteilt(r1 * r2, r1 + r2);
@@ -252,38 +255,46 @@ QString Formelcompclass::f_RLCNW(int i_Typ, double do_r1, double do_r2, double d
             case 7:
                 re = r1 + r2;
                 break;
-            case 8:
+            case 8: {
+                const double xl1 = xl(do_l1);
+                const double xl2 = xl(do_l2);
                 im = geteilt(xl2 * xl1, xl2 + xl1);
                 break;
+            }
             case 9:
-                im = xl2 + xl1;
+                im = xl(do_l2) + xl(do_l1);
                 break;
             case 10:
-                im = xc1 + xl1;
+                im = xc(do_c1) + xl(do_l1);
                 break;
-            case 11:
+            case 11: {
+                const double xc1 = xc(do_c1);
+                const double xl1 = xl(do_l1);
                 im = geteilt(xc1 * xl1, xc1 + xl1);
                 break;
+            }
             case 12:
                 re = r1;
-                im = xc1;
+                im = xc(do_c1);
                 break;
             case 13:
             case 14: {
-                const double x = i_Typ == 13 ? xc1 : xl1;
+                const double x = i_Typ == 13 ? xc(do_c1) : xl(do_l1);
                 re = geteilt(x * x * r1, r1 * r1 + x * x);
                 im = geteilt(r1 * r1 * x, r1 * r1 + x * x);
                 break;
             }
             case 15:
                 re = r1;
-                im = xl1;
+                im = xl(do_l1);
                 break;
             case 16:
                 re = r1;
-                im = xc1 + xl1;
+                im = xc(do_c1) + xl(do_l1);
                 break;
             case 17: {
+                const double xc1 = xc(do_c1);
+                const double xl1 = xl(do_l1);
                 const double g = geteilt(1.0, r1);
                 const double m = std::pow(geteilt(1.0, xc1) + geteilt(1.0, xl1), 2.0) + g * g;
                 re = geteilt(g, m);
@@ -292,34 +303,55 @@ QString Formelcompclass::f_RLCNW(int i_Typ, double do_r1, double do_r2, double d
             }
             case 18:
             case 19: {
+                const double xc1 = xc(do_c1);
+                const double xl1 = xl(do_l1);
+                const double n = r1 * r1 + (xc1 + xl1) * (xc1 + xl1);
                 const double w = i_Typ == 18 ? xc1 : xl1;
                 re = geteilt(r1 * w * w, n);
                 im = geteilt(xc1 * xl1 * (xc1 + xl1) + w * r1 * r1, n);
                 break;
             }
             case 20: {
-                const double t = xc1 + xl1;
+                const double t = xc(do_c1) + xl(do_l1);
                 re = geteilt(r1 * t * t, r1 * r1 + t * t);
                 im = geteilt(r1 * r1 * t, r1 * r1 + t * t);
                 break;
             }
             default:
-                throw Abbruch();
+                return std::nullopt;
         }
-        if (!std::isfinite(re) || !std::isfinite(im) || !std::isfinite(mm)) {
-            throw Abbruch();
+        if (!std::isfinite(re) || !std::isfinite(im)) {
+            return std::nullopt;
         }
-        QString text = f_zahlSchreiben(re) + QStringLiteral("+j") + f_zahlSchreiben(im);
-        if (bo_inv) {
-            text = f_Komplexinv(text);
-            if (text.isEmpty()) {
-                return {};
-            }
-        }
-        return f_komplexformat(text, b_stellen, bo_KartPol);
+        return std::complex<double>(re, im);
     } catch (const Abbruch&) {
+        return std::nullopt;
+    }
+}
+
+QString Formelcompclass::f_RLCNW(int i_Typ, double do_r1, double do_r2, double do_c1, double do_c2,
+                                 double do_l1, double do_l2, double do_f, bool bo_KartPol,
+                                 bool bo_inv, int b_stellen) {
+    constexpr double kPi = 3.1415927;
+    // Computed for every circuit: f, C1, C2, L1 and R1 must be non-zero whatever the circuit.
+    const double xc1 = do_f == 0.0 || do_c1 == 0.0 ? 0.0 : -1.0 / do_f / do_c1 / 2.0 / kPi;
+    const double xl1 = do_f * do_l1 * 2.0 * kPi;
+    if (do_f == 0.0 || do_c1 == 0.0 || do_c2 == 0.0 || xc1 == 0.0 || xl1 == 0.0 || do_r1 == 0.0 ||
+        !std::isfinite(std::pow(1.0 / xc1 + 1.0 / xl1, 2.0) + 1.0 / (do_r1 * do_r1))) {
         return {};
     }
+    const auto z = f_RLCNWwert(i_Typ, do_r1, do_r2, do_c1, do_c2, do_l1, do_l2, do_f);
+    if (!z) {
+        return {};
+    }
+    QString text = f_zahlSchreiben(z->real()) + QStringLiteral("+j") + f_zahlSchreiben(z->imag());
+    if (bo_inv) {
+        text = f_Komplexinv(text);
+        if (text.isEmpty()) {
+            return {};
+        }
+    }
+    return f_komplexformat(text, b_stellen, bo_KartPol);
 }
 
 QString Formelcompclass::f_RCLPBest(const QString& s_x, double do_f, bool bo_ZY,

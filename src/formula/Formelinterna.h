@@ -12,6 +12,10 @@ namespace formelinterna {
 
 // A failure inside a method; the method that catches it sets the flag and its message.
 struct Abbruch {};
+// A name in a formula that no definition, function or constant explains.
+struct UnbekannteVariable {
+    QString name;
+};
 
 // A text literal as a QString without copying it.
 inline QString roh(const char16_t* text) {

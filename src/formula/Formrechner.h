@@ -36,6 +36,8 @@ public:
     QLabel* ergebnis() const { return m_losung; }
     QLabel* links() const { return m_gl; }
     QPushButton* einsetzenKnopf() const { return m_einsetzen; }
+    // Whether the result may go back into the answer row it was opened for.
+    bool einsetzbar() const { return m_einsetzbar; }
     QSpinBox* nachkomma() const { return m_nachkomma; }
     QListWidget* darstellung() const { return m_form; }
     int variablenzahl() const { return m_variablenzahl; }

@@ -1,5 +1,7 @@
 #include "learn/Auswahl.h"
 
+#include <algorithm>
+
 #include "db/JetSql.h"
 #include "db/Themenbaum.h"
 
@@ -37,7 +39,11 @@ QString f_auswahlsql(const Themenbaum& baum, const Auswahlfilter& filter,
         const Themenknoten* wurzel = baum.knoten(QStringLiteral("root"));
         QString w;
         QString begriffe;
-        if (wurzel != nullptr && wurzel->bild == 2) {
+        const auto gewaehlt = baum.inReihenfolge();
+        const bool keinKnoten = std::none_of(gewaehlt.begin(), gewaehlt.end(),
+                                             [](const Themenknoten* k) { return k->bild == 2; });
+        // The root chosen, or nothing chosen at all: every topic.
+        if ((wurzel != nullptr && wurzel->bild == 2) || keinKnoten) {
             w = QStringLiteral(" where Gebiet1 >=0 ");
         } else {
             w = QStringLiteral(" where Gebiet1 > 99 ");

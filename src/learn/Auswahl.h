@@ -13,8 +13,8 @@ struct Auswahlfilter {
     // Check1(0..7): "Alle", "Multiple Choice", "Mathe", "Kurzantwort", "Freie Antwort",
     // "Info's", "Nicht beantwortete", "Falsch beantwortete".
     std::array<bool, 8> haken = {true, true, true, true, true, true, false, false};
-    int stufe = 0;          // first up-down (beside "Schwierigkeit"): restricts Stufe
-    int schwierigkeit = 0;  // second up-down (beside "Stufe"): restricts Schwierigkeit
+    int stufe = 0;          // the up-down beside "Stufe"
+    int schwierigkeit = 0;  // the up-down beside "Schwierigkeit"
 };
 
 struct Auswahlmodus {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,6 @@
 #include "tasks/Aufgabenansicht.h"
 #include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
-#include "ui/Tafelschalter.h"
 #include "ui/Zufall.h"
 
 namespace {
@@ -33,59 +33,37 @@ const QString kTitel = QStringLiteral("Elvaris");
 }  // namespace
 
 Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* eltern)
-    : QMainWindow(eltern), m_st(st), m_dialoge(dialoge), m_zufall(zufall), m_sitzung(st, zufall) {
+    : Aufgabenfenster(Fenster::Lernen, st.aufgabenumgebung(), dialoge, zufall, eltern),
+      m_st(st),
+      m_sitzung(st, zufall) {
     setObjectName(QStringLiteral("Formlernen"));
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(4, 4, 4, 4);
-    spalte->setSpacing(4);
 
-    // Multimedia bar: the pictures are this window's, the other attachments go to Anhaenge.
-    m_leiste = new Multimedialeiste(Fenster::Lernen, m_st.grunddaten.b_datenbanktyp, mitte);
-    connect(m_leiste, &Multimedialeiste::geklickt, this, [this](Medienknopf k) {
-        if (k == Medienknopf::Bild1 || k == Medienknopf::Bild2 || k == Medienknopf::Bild3) {
-            bildZeigen(static_cast<int>(k) + 1);
-        } else {
-            anhangKlick(k);
-        }
-    });
-    spalte->addWidget(m_leiste);
-
-    m_ansicht = new Aufgabenansicht();
-    m_bild = std::make_unique<Aufgabenbild>(*m_ansicht, m_dialoge);
-    connect(m_ansicht, &Aufgabenansicht::bildGeklickt, this, [this] { m_bild->umschalten(); });
-    // The task view keeps the classic layout; on a small window it scrolls.
-    auto* rollen = new QScrollArea(mitte);
-    rollen->setWidget(m_ansicht);
-    rollen->setFrameShape(QFrame::NoFrame);
-    spalte->addWidget(rollen, 1);
-
-    // Result line and navigation bar.
+    // Result line and navigation bar below the task.
     auto* ergebnis = new QHBoxLayout();
-    m_gesamt = new QLabel(QStringLiteral("Gesamtpunktzahl: 0"), mitte);
-    m_maximal = new QLabel(QStringLiteral("Maximalpunktzahl: 0"), mitte);
-    m_note = new QLabel(QStringLiteral("Note: "), mitte);
-    m_zeit = new QLabel(QStringLiteral("Zeit:"), mitte);
+    m_gesamt = new QLabel(QStringLiteral("Gesamtpunktzahl: 0"), m_mitte);
+    m_maximal = new QLabel(QStringLiteral("Maximalpunktzahl: 0"), m_mitte);
+    m_note = new QLabel(QStringLiteral("Note: "), m_mitte);
+    m_zeit = new QLabel(QStringLiteral("Zeit:"), m_mitte);
     for (QLabel* l : {m_gesamt, m_maximal, m_note, m_zeit}) {
         ergebnis->addWidget(l);
     }
     ergebnis->addStretch(1);
-    spalte->addLayout(ergebnis);
+    m_spalte->addLayout(ergebnis);
 
     auto* nav = new QHBoxLayout();
     const char* titel[5] = {"<<", "<", "<>", ">", ">>"};
     for (int k = 0; k < 5; ++k) {
-        auto* b = new QPushButton(QString::fromLatin1(titel[k]), mitte);
+        auto* b = new QPushButton(QString::fromLatin1(titel[k]), m_mitte);
         b->setObjectName(QStringLiteral("CommandMove%1").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { bewegen(static_cast<Bewegung>(k)); });
         nav->addWidget(b);
         m_nav[static_cast<std::size_t>(k)] = b;
     }
-    m_auswertung = new QPushButton(QStringLiteral("Auswertung"), mitte);
+    m_auswertung = new QPushButton(QStringLiteral("Auswertung"), m_mitte);
     m_auswertung->setObjectName(QStringLiteral("Commandlosung"));
-    m_select = new QPushButton(QStringLiteral("Select"), mitte);
+    m_select = new QPushButton(QStringLiteral("Select"), m_mitte);
     m_select->setObjectName(QStringLiteral("Command1"));
-    m_geheZu = new QPushButton(QStringLiteral("Gehe zu"), mitte);
+    m_geheZu = new QPushButton(QStringLiteral("Gehe zu"), m_mitte);
     m_geheZu->setObjectName(QStringLiteral("Command4"));
     connect(m_select, &QPushButton::clicked, this, &Formlernen::selectZeigen);
     connect(m_geheZu, &QPushButton::clicked, this, &Formlernen::geheZu);
@@ -94,23 +72,14 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     nav->addWidget(m_select);
     nav->addWidget(m_geheZu);
     nav->addStretch(1);
-    spalte->addLayout(nav);
-    setCentralWidget(mitte);
+    m_spalte->addLayout(nav);
 
-    // The points of the task (Ctrl+A).
-    m_punkte = new QFrame(m_ansicht);
-    m_punkte->setObjectName(QStringLiteral("Frame2"));
-    m_punkte->setFrameShape(QFrame::Box);
-    m_punkte->setStyleSheet(QStringLiteral("background: #ffffe0;"));
-    auto* punkteSpalte = new QVBoxLayout(m_punkte);
-    for (int i = 0; i < 6; ++i) {
-        m_wertung[static_cast<std::size_t>(i)] = new QLabel(m_punkte);
-        punkteSpalte->addWidget(m_wertung[static_cast<std::size_t>(i)]);
-    }
-    m_punkttyp = new QLabel(m_punkte);
-    punkteSpalte->addWidget(m_punkttyp);
-    m_punkte->setGeometry(4, 300, 170, 190);
-    m_punkte->hide();
+    // The evaluation panel "Bewertung" over the task; a click on it hides it.
+    m_rahmen->setTitle(QStringLiteral("Bewertung"));
+    m_rahmen->setObjectName(QStringLiteral("Framelosung"));
+    m_rahmentext->setObjectName(QStringLiteral("Labellosung"));
+    m_rahmentext->setStyleSheet(QStringLiteral("font-size: 11pt;"));
+    m_rahmen->setGeometry(60, 60, 520, 330);
 
     menuesAnlegen();
     anhaengeEinrichten();
@@ -118,14 +87,9 @@ Formlernen::Formlernen(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget* 
     antwortenEinrichten();
     werkzeugeEinrichten();
     resize(820, 700);
-    qApp->installEventFilter(this);
 }
 
-Formlernen::~Formlernen() {
-    // The answer entry filters events of the task view's boxes: it goes before they do.
-    delete m_eingabe;
-    qApp->removeEventFilter(this);
-}
+Formlernen::~Formlernen() = default;
 
 void Formlernen::menuesAnlegen() {
     const auto eintrag = [this](QMenu* m, const QString& name, const QString& text) {
@@ -188,29 +152,17 @@ void Formlernen::menuesAnlegen() {
     }
 }
 
-QAction* Formlernen::menue(const QString& objektname) const {
-    return findChild<QAction*>(objektname);
-}
-
-void Formlernen::log(const QString& ereignis) {
-    try {
-        f_log(m_st.s_startpfad, m_zufall, ereignis);
-    } catch (const Fehler&) {
-        // A log that cannot be written must not stop the learner.
-    }
-}
-
 bool Formlernen::laden() {
-    if (!starten(m_st.s_datenbank)) {
+    if (!starten(m_st.s_datenbank, m_st.s_auswahlsql)) {
         return false;
     }
     nachStart();
     return true;
 }
 
-bool Formlernen::starten(const QString& pfad) {
+bool Formlernen::starten(const QString& pfad, const QString& auswahl) {
     try {
-        m_sitzung.f_start(pfad);
+        m_sitzung.f_start(pfad, auswahl);
         return true;
     } catch (const Fehler& f) {
         m_dialoge.meldung(f.text(), kTitel);
@@ -221,7 +173,7 @@ bool Formlernen::starten(const QString& pfad) {
 void Formlernen::nachStart() {
     setWindowTitle(QString::number(m_sitzung.anzahl()) + m_st.grunddaten.s_cdbilder);
     mmKnopf(Medienknopf::Tip)->hide();
-    m_loesung->hide();
+    m_rahmen->hide();
     m_gesamt->setText(QStringLiteral("Gesamtpunktzahl: 0"));
     m_maximal->setText(QStringLiteral("Maximalpunktzahl: 0"));
     m_note->setText(QStringLiteral("Note: "));
@@ -234,18 +186,19 @@ void Formlernen::nachStart() {
 }
 
 void Formlernen::aktivieren() {
-    m_sitzung.i_maximalpunkte = 0;
-    m_sitzung.i_gesamtpunkte = 0;
+    // The running totals belong to the run: only a new run sets them to 0.
     if (m_sitzung.hatAufgabe()) {
-        bildZeigen(1);
-        multimediaSetzen();
+        versuchen([&] {
+            const Aufgabenzeile z = m_sitzung.aktuell();
+            m_bild->zeigen(z, 1, bildordner());
+            multimediaSetzen(z);
+        });
     }
     log(QStringLiteral("Login Lernen"));
     // The lists were read when the database was opened and only its opening, a patch or the
     // settings change them, and those read them anew; the activation drops the topic choices.
     m_st.themen.baum.auswahlZuruecksetzen();
     listenZeigen();
-    m_st.b_aufrufer = 1;
 }
 
 void Formlernen::closeEvent(QCloseEvent* e) {
@@ -279,28 +232,17 @@ void Formlernen::anzeigen(bool tooltips) {
         return;
     }
     const Aufgabenzeile z = m_sitzung.aktuell();
-    m_plan =
-        f_anzeigeplan(z, Fenster::Lernen, m_st.flags, m_st.grunddaten.b_datenbanktyp, m_zufall);
-    m_eingabe->setGrundtyp(z.grundtyp);
-    m_ansicht->frageSetzen(z.aufgabe, m_zoom);
-    m_ansicht->anwenden(m_plan, tooltips);
-    for (int i = 0; i < 5; ++i) {
-        m_ansicht->mcBox(i)->setPlainText(z.antwort[static_cast<std::size_t>(i)]);
-        m_wertung[static_cast<std::size_t>(i)]->setText(
-            QStringLiteral("Zeile %1: %2")
-                .arg(i + 1)
-                .arg(z.wertungen[static_cast<std::size_t>(i)]));
-    }
-    m_wertung[5]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
-    m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
-    // Every task not yet evaluated in this run can be evaluated, once.
-    m_auswertung->setEnabled(!z.mark);
-    bildZeigen(1);
-    multimediaSetzen();
+    zeigen(z, false, tooltips);
+    // Every task not yet evaluated in this run can be evaluated, once; an information page
+    // (and a type the program does not know, shown as one) has nothing to evaluate.
+    m_auswertung->setEnabled(!z.mark && f_bewertbar(z.grundtyp));
 }
 
-void Formlernen::multimediaSetzen() {
-    const Aufgabenzeile z = m_sitzung.aktuell();
+bool Formlernen::eingabenOffen() const {
+    return m_sitzung.hatAufgabe() && !m_sitzung.aktuell().mark;
+}
+
+void Formlernen::multimediaSetzen(const Aufgabenzeile& z) {
     const Multimediaplan p = f_multimediaplan(z, !z.mark);
     m_leiste->anwenden(p);
     m_bildDruckenAktiv = p.bildDruckenAktiv;
@@ -309,22 +251,13 @@ void Formlernen::multimediaSetzen() {
     }
 }
 
-void Formlernen::bildZeigen(int nummer) {
-    if (m_sitzung.hatAufgabe()) {
-        m_bild->zeigen(m_sitzung.aktuell(), nummer,
-                       {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
-                        MediaPfad::nebenDatenbank(m_sitzung.pfad(), QStringLiteral("Bilder"))});
-    }
+QStringList Formlernen::bildordner() const {
+    return {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+            MediaPfad::nebenDatenbank(m_sitzung.pfad(), QStringLiteral("Bilder"))};
 }
 
-Antwortboxen Formlernen::antwortboxen() const {
-    Antwortboxen b;
-    for (int i = 0; i < 5; ++i) {
-        b.texte[static_cast<std::size_t>(i)] = m_ansicht->textBox(i)->text();
-        b.werte[static_cast<std::size_t>(i)] = m_ansicht->wertBox(i)->text();
-    }
-    b.frei = m_ansicht->freieAntwort()->toPlainText();
-    return b;
+void Formlernen::markeSpeichern(int i, bool angekreuzt) {
+    m_sitzung.markeSetzen(i, angekreuzt ? 1 : 0);
 }
 
 QString Formlernen::merkerText() const {
@@ -345,11 +278,15 @@ void Formlernen::merkerSpeichern() {
     }
 }
 
-void Formlernen::bewegen(Bewegung k) {
-    merkerSpeichern();
-    m_loesung->hide();
+void Formlernen::andereAufgabe() {
+    m_rahmen->hide();
     mmKnopf(Medienknopf::Tip)->hide();
     m_ansicht->bildLeeren();
+}
+
+void Formlernen::bewegen(Bewegung k) {
+    merkerSpeichern();
+    andereAufgabe();
     if (!m_sitzung.bewegen(k)) {
         return;  // the first task is current; the display stays
     }
@@ -378,39 +315,13 @@ void Formlernen::geheZuBezeichnung(const QString& bezeichnung) {
             return;
         }
         const int ziel = m_sitzung.zeile();
-        m_loesung->hide();
-        m_ansicht->bildLeeren();
+        andereAufgabe();
         knopfleisteSetzen();
         setWindowTitle(QStringLiteral("Aufgabe: ") + QString::number(ziel + 1));
         zeitZeigen();
         anzeigen(false);
     } catch (const Fehler&) {
         m_dialoge.meldung(QStringLiteral("Frage nicht gefunden"), kTitel);
-    }
-}
-
-void Formlernen::zoom(int prozent) {
-    m_zoom = prozent;
-    m_ansicht->zoomLage(prozent);
-    // The task is displayed anew; what the learner entered so far stays in the boxes.
-    const bool offen = m_sitzung.hatAufgabe() && !m_sitzung.aktuell().mark;
-    const Antwortboxen eingaben = antwortboxen();
-    anzeigen(true);
-    if (offen) {
-        const Aufgabenzeile z = m_sitzung.aktuell();
-        for (int i = 0; i < 5; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            m_ansicht->textBox(i)->setText(eingaben.texte[n]);
-            m_ansicht->wertBox(i)->setText(eingaben.werte[n]);
-            if (z.grundtyp == Grundtyp::MultipleChoice) {
-                m_ansicht->mcMarkieren(i, z.marks[n] > 0);
-            }
-        }
-        m_ansicht->freieAntwort()->setPlainText(eingaben.frei);
-    }
-    if (prozent > 100) {
-        m_ansicht->frage()->raise();
-        m_ansicht->bildRahmen()->lower();
     }
 }
 
@@ -429,21 +340,12 @@ void Formlernen::oeffnen() {
         m_dialoge.meldung(f.text(), QString());
         return;
     }
-    if (!starten(*pfad)) {
+    // Another database starts with every task (AppState::uebernehmen says so too).
+    if (!starten(*pfad,
+                 *pfad == m_st.s_datenbank ? m_st.s_auswahlsql : AppState::kStandardauswahl)) {
         return;
     }
     m_st.uebernehmen(*pfad, std::move(inhalt));
     nachStart();
     emit datenbankGewechselt();
-}
-
-bool Formlernen::eventFilter(QObject* o, QEvent* e) {
-    if (o == m_loesung && e->type() == QEvent::MouseButtonRelease) {
-        m_loesung->hide();  // a click on the evaluation panel hides it
-        return true;
-    }
-    if (f_strgATafel(this, o, e, m_punkte)) {
-        return true;
-    }
-    return QMainWindow::eventFilter(o, e);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The learning window: works through a selection of tasks with immediate evaluation.
-// Lernsitzung owns the connection, the recordset and the run's decisions; this window shows
-// the current task through the shared Aufgabenansicht and forwards the learner's commands.
+// Lernsitzung owns the connection, the recordset and the run's decisions; the task-window base
+// shows the current task and takes the answers; this window adds the navigation, the selector,
+// the evaluation with its totals, the tools and the printouts.
 
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -13,14 +13,11 @@
 #include "learn/Lernregeln.h"
 #include "learn/Lernsitzung.h"
 #include "media/Multimedialeiste.h"
-#include "tasks/Antwortboxen.h"
-#include "tasks/Anzeigeplan.h"
+#include "tasks/Aufgabenfenster.h"
 
 struct AppState;
 class Dialoge;
 class Zufall;
-class Aufgabenansicht;
-class Aufgabenbild;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -32,10 +29,9 @@ class QTreeWidgetItem;
 class QFrame;
 class Werkzeugfenster;
 class QTableWidget;
-class Anhaenge;
 class Drucker;
 
-class Formlernen : public QMainWindow {
+class Formlernen : public Aufgabenfenster {
     Q_OBJECT
 
 public:
@@ -57,18 +53,9 @@ public:
     void selectZeigen();
     void auswahlOk();
     void auswahlAbbruch();
-    void zoom(int prozent);
     void oeffnen();
-    void bildZeigen(int nummer);  // 1, 2, 3; 0 for the pause picture
     // "Auswertung" of the current task.
     void auswerten();
-    // Ticks or unticks multiple-choice answer i.
-    void ankreuzen(int i);
-    // Opens the formula calculator, for answer row `zeile` when `einsetzbar`.
-    void rechnerZeigen(bool einsetzbar, int zeile);
-    // A tool window hands back (f_toolergebnis).
-    void toolergebnis(bool uebernehmen, const QString& formel, const QString& wert,
-                      const QString& einheit);
     // The "&Drucken" menu (Formlernen_drucken.cpp): enabled once a printer is set.
     void setDrucker(Drucker* drucker);
     void druckeinstellungen();
@@ -77,29 +64,22 @@ public:
     void aufgabeUndBildZusammenstellen();
     FormNeuhilf* dokumentfenster() const { return m_dokument; }
 
-    QLabel* loesung() const { return m_loesung; }
+    // The text of the evaluation panel.
+    QLabel* loesung() const { return m_rahmentext; }
     QLabel* gesamtLabel() const { return m_gesamt; }
     QLabel* noteLabel() const { return m_note; }
-    QWidget* rechner() const { return m_rechner; }
     // The engineering tool opened from "&Tools", while it is open.
     QWidget* werkzeug() const { return m_werkzeug; }
 
     Lernsitzung& sitzung() { return m_sitzung; }
-    Aufgabenansicht* ansicht() const { return m_ansicht; }
     QPushButton* navigationsknopf(int k) const { return m_nav[static_cast<std::size_t>(k)]; }
-    QPushButton* multimediaknopf(int k) const {
-        return m_leiste->knopf(static_cast<Medienknopf>(k));
-    }
-    QPushButton* mmKnopf(Medienknopf k) const { return m_leiste->knopf(k); }
+    QPushButton* multimediaknopf(int k) const { return mmKnopf(static_cast<Medienknopf>(k)); }
     QPushButton* auswertungsknopf() const { return m_auswertung; }
     QFrame* selektor() const { return m_selektor; }
     QTreeWidget* baum() const { return m_baum; }
     QListWidget* stichworte() const { return m_stichworte; }
     QCheckBox* haken(int i) const { return m_haken[static_cast<std::size_t>(i)]; }
     QSpinBox* stufe(int i) const { return m_stufe[static_cast<std::size_t>(i)]; }
-    QFrame* punkte() const { return m_punkte; }
-    QAction* menue(const QString& objektname) const;
-    const Anzeigeplan& plan() const { return m_plan; }
 
     // The selector's controls: tree node click, "Auswahl löschen", the modes.
     void knotenGeklickt(QTreeWidgetItem* item);
@@ -108,10 +88,6 @@ public:
     void modusStichwort();
     void hakenGeklickt(int i);
 
-    // The attachments of the shown task go through the program's one Anhaenge.
-    void anhaengeSetzen(Anhaenge& anhaenge);
-    // A click on an attachment button from "Ton" on.
-    void anhangKlick(Medienknopf k);
     // "Statistik" and "Statistik löschen" of the selector.
     void statistikZeigen();
     void statistikLoeschen();
@@ -123,8 +99,17 @@ signals:
     void datenbankGewechselt();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+    bool hatAufgabe() const override { return m_sitzung.hatAufgabe(); }
+    Aufgabenzeile aktuelleAufgabe() const override { return m_sitzung.aktuell(); }
+    int aufgabenposition() const override { return m_sitzung.zeile(); }
+    bool eingabenOffen() const override;
+    QStringList bildordner() const override;
+    void neuAnzeigen() override { anzeigen(true); }
+    void markeSpeichern(int i, bool angekreuzt) override;
+    Anhangkontext anhangkontext() override;
+    void multimediaSetzen(const Aufgabenzeile& z) override;
 
 private:
     void menuesAnlegen();
@@ -133,16 +118,17 @@ private:
     void knopfleisteSetzen();
     // Display of the current task: plan, picture 1, multimedia bar.
     void anzeigen(bool tooltips);
-    // Starts the run on `pfad`; shows the failure and keeps the previous run then.
-    bool starten(const QString& pfad);
+    // Starts the run on `pfad` with the selection `auswahl`; shows the failure and keeps the
+    // previous run then.
+    bool starten(const QString& pfad, const QString& auswahl);
+    // Another task is shown: what belonged to the one before (its solution's "Tip", the
+    // evaluation panel, its picture) goes.
+    void andereAufgabe();
     // What follows a run start: captions, totals, first task, lists.
     void nachStart();
     void merkerSpeichern();
-    Antwortboxen antwortboxen() const;
     QString merkerText() const;
-    void multimediaSetzen();
     void zeitZeigen();
-    void log(const QString& ereignis);
     void antwortenEinrichten();
     void werkzeugeEinrichten();
     // Disables this window, then creates the tool and shows it.
@@ -154,16 +140,9 @@ private:
     void statistikFuellen();
 
     AppState& m_st;
-    Dialoge& m_dialoge;
-    Zufall& m_zufall;
     Lernsitzung m_sitzung;
-    Anzeigeplan m_plan;
-    int m_zoom = 100;
-    std::unique_ptr<Aufgabenbild> m_bild;
 
-    Aufgabenansicht* m_ansicht = nullptr;
     std::array<QPushButton*, 5> m_nav{};
-    Multimedialeiste* m_leiste = nullptr;
     QPushButton* m_auswertung = nullptr;
     QPushButton* m_select = nullptr;
     QPushButton* m_geheZu = nullptr;
@@ -171,9 +150,6 @@ private:
     QLabel* m_maximal = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_zeit = nullptr;
-    QFrame* m_punkte = nullptr;
-    std::array<QLabel*, 6> m_wertung{};
-    QLabel* m_punkttyp = nullptr;
 
     QFrame* m_selektor = nullptr;
     QTreeWidget* m_baum = nullptr;
@@ -184,11 +160,7 @@ private:
     std::array<QSpinBox*, 2> m_stufe{};
     std::array<QLabel*, 2> m_stufenLabel{};
     QPushButton* m_statistikLoeschen = nullptr;
-    class Antworteingabe* m_eingabe = nullptr;
-    QLabel* m_loesung = nullptr;
-    QPointer<QWidget> m_rechner;
     QPointer<QWidget> m_werkzeug;
-    Anhaenge* m_anhaenge = nullptr;
     QTableWidget* m_statistik = nullptr;
     Drucker* m_drucker = nullptr;
     QPointer<FormNeuhilf> m_dokument;

@@ -199,8 +199,10 @@ void Formlernen::auswahlLoeschen() {
     listenZeigen();
 }
 
+// The mode chosen last decides what "OK" selects.
 void Formlernen::modusBaum() {
     m_sitzung.modus().bo_modusbaum = true;
+    m_sitzung.modus().bo_modusstichwort = false;
     m_baum->show();
     m_stichworte->hide();
     m_touren->hide();
@@ -211,6 +213,7 @@ void Formlernen::modusBaum() {
 
 void Formlernen::modusStichwort() {
     m_sitzung.modus().bo_modusstichwort = true;
+    m_sitzung.modus().bo_modusbaum = false;
     m_stichworte->show();
     m_baum->hide();
     m_touren->hide();
@@ -248,8 +251,9 @@ void Formlernen::auswahlOk() {
     for (int i = 0; i < 8; ++i) {
         f.haken[static_cast<std::size_t>(i)] = m_haken[static_cast<std::size_t>(i)]->isChecked();
     }
-    f.stufe = m_stufe[0]->value();
-    f.schwierigkeit = m_stufe[1]->value();
+    // Each up-down restricts what its label says.
+    f.schwierigkeit = m_stufe[0]->value();
+    f.stufe = m_stufe[1]->value();
     try {
         const QString sql = f_auswahlsql(m_st.themen.baum, f, m_sitzung.modus());
         if (m_sitzung.auswahlOeffnen(sql) == Lernsitzung::Auswahl::Leer) {
@@ -266,5 +270,6 @@ void Formlernen::auswahlOk() {
     setWindowTitle(QString::number(m_sitzung.anzahl()));
     knopfleisteSetzen();
     m_selektor->hide();
+    andereAufgabe();
     anzeigen(false);
 }

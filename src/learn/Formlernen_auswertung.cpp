@@ -25,72 +25,10 @@ QString mitUmbruechen(QString text) {
 }  // namespace
 
 void Formlernen::antwortenEinrichten() {
-    m_eingabe = new Antworteingabe(*m_ansicht, Fenster::Lernen, m_st.flags, m_st.werteingabe,
-                                   m_st.themen.s_einheiten, m_dialoge, this);
-    m_eingabe->mcGeklickt = [this](int i) { ankreuzen(i); };
-    m_eingabe->rechnerOeffnen = [this](int zeile) { rechnerZeigen(true, zeile); };
     connect(m_auswertung, &QPushButton::clicked, this, &Formlernen::auswerten);
     if (QAction* a = menue(QStringLiteral("menuformelserver"))) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [this] { rechnerZeigen(false, 0); });
-    }
-    m_loesung = new QLabel(m_ansicht);
-    m_loesung->setObjectName(QStringLiteral("Labellosung"));
-    m_loesung->setFrameShape(QFrame::Box);
-    m_loesung->setWordWrap(true);
-    m_loesung->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_loesung->setMargin(10);
-    m_loesung->setStyleSheet(QStringLiteral("background: #fffbe6; font-size: 11pt;"));
-    m_loesung->setGeometry(60, 60, 520, 330);
-    m_loesung->hide();
-    m_loesung->installEventFilter(this);
-}
-
-void Formlernen::ankreuzen(int i) {
-    if (!m_sitzung.hatAufgabe()) {
-        return;
-    }
-    try {
-        // The colour of the box is the record of the tick in the window.
-        const bool war = m_ansicht->mcMarkiert(i);
-        m_sitzung.markeSetzen(i, war ? 0 : 1);
-        m_ansicht->mcMarkieren(i, !war);
-    } catch (const Fehler& f) {
-        m_dialoge.meldung(f.text(), kTitel);
-    }
-}
-
-void Formlernen::rechnerZeigen(bool einsetzbar, int zeile) {
-    if (!m_st.o_formel) {
-        return;
-    }
-    m_st.b_aufrufer = 0;
-    m_st.b_aktivezeile = zeile;
-    m_st.bo_einsetzbar = einsetzbar;
-    setEnabled(false);
-    auto* rechner = new Formrechner(
-        *m_st.o_formel, m_dialoge, m_st.i_rechnerliste, einsetzbar,
-        [this](bool uebernehmen, const QString& formel, const QString& wert,
-               const QString& einheit) { toolergebnis(uebernehmen, formel, wert, einheit); },
-        this);
-    rechner->setAttribute(Qt::WA_DeleteOnClose);
-    m_rechner = rechner;
-    rechner->show();
-}
-
-void Formlernen::toolergebnis(bool uebernehmen, const QString& formel, const QString& wert,
-                              const QString& einheit) {
-    setEnabled(true);
-    if (!uebernehmen || !m_sitzung.hatAufgabe()) {
-        return;
-    }
-    const int zeile = std::clamp(m_st.b_aktivezeile, 0, 4);
-    const Grundtyp typ = m_sitzung.aktuell().grundtyp;
-    if (typ == Grundtyp::Rechnen) {
-        m_ansicht->textBox(zeile)->setText(einheit);
-        m_ansicht->wertBox(zeile)->setText(wert);
-    } else if (typ == Grundtyp::Formel) {
-        m_ansicht->textBox(zeile)->setText(formel);
     }
 }
 
@@ -98,11 +36,11 @@ void Formlernen::auswerten() {
     if (!m_sitzung.hatAufgabe()) {
         return;
     }
-    mmKnopf(Medienknopf::Tip)->show();
     Aufgabenzeile z = m_sitzung.aktuell();
-    if (z.grundtyp == Grundtyp::Info) {
+    if (!f_bewertbar(z.grundtyp)) {
         return;  // information pages are not evaluated
     }
+    mmKnopf(Medienknopf::Tip)->show();
     try {
         m_sitzung.alsAusgewertet();
         m_auswertung->setEnabled(false);
@@ -165,8 +103,6 @@ void Formlernen::bewertung(const Aufgabenzeile& z, int punkte) {
                     QString::number(f_note(m_sitzung.i_gesamtpunkte, m_sitzung.i_maximalpunkte,
                                            m_st.grunddaten)));
     if (z.grundtyp != Grundtyp::FreieAntwort) {
-        m_loesung->setText(mitUmbruechen(e.rahmen));
-        m_loesung->show();
-        m_loesung->raise();
+        rahmenZeigen(e.rahmen);
     }
 }

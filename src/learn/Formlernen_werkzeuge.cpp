@@ -40,7 +40,8 @@ void Formlernen::werkzeugZeigen(const std::function<Werkzeugfenster*()>& erzeuge
     if (!m_st.o_formel) {
         return;
     }
-    m_st.b_aufrufer = 0;
+    // The tool hands back into the row the calculator was last opened for, of this task.
+    m_rechnerposition = aufgabenposition();
     // Disabled before the tool exists: a window created under a disabled parent stays enabled.
     setEnabled(false);
     Werkzeugfenster* fenster = erzeugen();

@@ -12,7 +12,7 @@ Lernsitzung::Lernsitzung(AppState& st, Zufall& zufall) : m_st(st), m_zufall(zufa
 
 Lernsitzung::~Lernsitzung() = default;
 
-void Lernsitzung::f_start(const QString& pfad) {
+void Lernsitzung::f_start(const QString& pfad, const QString& auswahl) {
     if (pfad.isEmpty()) {
         throw Fehler(QStringLiteral("Es ist keine Datenbank geöffnet."));
     }
@@ -26,7 +26,7 @@ void Lernsitzung::f_start(const QString& pfad) {
             return u.gesund ? QString() : u.meldung;
         });
     }
-    auto rs = db->oeffneRecordset(m_st.s_auswahlsql, Database::Art::Dynaset);
+    auto rs = db->oeffneRecordset(auswahl, Database::Art::Dynaset);
     db->ausfuehren(kMerkerLoeschen);
     db->ausfuehren(kAntwortmerkerSetzen);
     // The count comes from the task recordset's own key set: a second recordset on the same
@@ -37,7 +37,6 @@ void Lernsitzung::f_start(const QString& pfad) {
 
     i_maximalpunkte = 0;
     i_gesamtpunkte = 0;
-    m_st.flags.bo_pruefungausgewertet = false;
     m_modus.s_stichwort.reset();
     m_modus.bo_modusbaum = true;
     m_rs = std::move(rs);
@@ -64,8 +63,7 @@ Lernsitzung::Auswahl Lernsitzung::auswahlOeffnen(const QString& sql) {
     }
     auto neu = m_db->oeffneRecordset(sql, Database::Art::Dynaset);
     if (!neu->findFirst(QStringLiteral("[Aufgabe] <>'' "))) {
-        m_rs = m_db->oeffneRecordset(QStringLiteral("01"), Database::Art::Dynaset);
-        m_st.s_auswahlsql = QStringLiteral("01");
+        // The task on screen stays the one that is scored: the previous selection stays.
         return Auswahl::Leer;
     }
     m_rs = std::move(neu);
@@ -130,7 +128,7 @@ int Lernsitzung::anzahl() const {
 }
 
 void Lernsitzung::antwortmerkerSpeichern(const QString& merker) {
-    if (m_st.flags.bo_pruefungausgewertet || !hatAufgabe()) {
+    if (!hatAufgabe()) {
         return;
     }
     m_rs->edit();

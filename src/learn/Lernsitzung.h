@@ -24,10 +24,10 @@ public:
     Lernsitzung(AppState& st, Zufall& zufall);
     ~Lernsitzung();
 
-    // Starts a run on the database `pfad` with the current s_auswahlsql: resets the per-run
+    // Starts a run on the database `pfad` with the selection `auswahl`: resets the per-run
     // state of every row and moves to the first task. Throws Fehler; the previous run stays
     // then.
-    void f_start(const QString& pfad);
+    void f_start(const QString& pfad, const QString& auswahl);
     // Whether a run start on `pfad` has answer markers to reset, that is, writes into it.
     // Throws Fehler.
     static bool startSchreibt(const QString& pfad);
@@ -39,8 +39,8 @@ public:
 
     enum class Auswahl { Gefunden, Leer };
     // Opens a selection statement as the task recordset. Leer: no task with a question; the
-    // whole table becomes the recordset and s_auswahlsql "01". Throws Fehler when the
-    // statement cannot be opened (the previous recordset stays).
+    // previous selection and its current task stay. Throws Fehler when the statement cannot
+    // be opened (the previous recordset stays).
     Auswahl auswahlOeffnen(const QString& sql);
 
     // Moves by a navigation button; false when the move failed and the first task is current.

@@ -43,18 +43,15 @@ FormNeuhilf* Anhaenge::loesung() const {
     return m_loesung.data();
 }
 
-void Anhaenge::klick(Medienknopf k, const Aufgabenzeile& z, const Aufgabenfenster& fenster) {
-    if (k == Medienknopf::Video || k == Medienknopf::Tip || k == Medienknopf::Notiz) {
-        m_st.b_aufrufer = static_cast<int>(fenster.code);
-    }
+void Anhaenge::klick(Medienknopf k, const Aufgabenzeile& z, const Anhangkontext& fenster) {
     ausfuehren(f_anhangklick(k, z, m_st.grunddaten), fenster);
 }
 
 void Anhaenge::dokumentZeigen(const QString& name) {
-    ausfuehren(f_dokumentzeigen(m_st.grunddaten, name), Aufgabenfenster{});
+    ausfuehren(f_dokumentzeigen(m_st.grunddaten, name), Anhangkontext{});
 }
 
-void Anhaenge::ausfuehren(const Anhangaktion& a, const Aufgabenfenster& fenster) {
+void Anhaenge::ausfuehren(const Anhangaktion& a, const Anhangkontext& fenster) {
     switch (a.art) {
         case Anhangaktion::Art::Nichts:
             return;
@@ -115,7 +112,7 @@ void Anhaenge::videoZeigen(const Anhangaktion& a) {
     m_video->abspielen(a.pfad, a.titel);
 }
 
-void Anhaenge::notizZeigen(const Anhangaktion& a, const Aufgabenfenster& fenster) {
+void Anhaenge::notizZeigen(const Anhangaktion& a, const Anhangkontext& fenster) {
     if (m_notiz != nullptr) {
         m_notiz->raise();
         return;
@@ -130,13 +127,10 @@ void Anhaenge::notizZeigen(const Anhangaktion& a, const Aufgabenfenster& fenster
         m_notiz.clear();
         hauptfensterFreigeben();
         // The note belongs to the task of the window that opened it.
-        if (m_st.b_aufrufer < 1 || m_st.b_aufrufer > 3) {
+        if (!schreiben) {
             return;
         }
         try {
-            if (!schreiben) {
-                throw Fehler(QStringLiteral("Kein Aufgabenfenster."));
-            }
             schreiben(QStringLiteral("Notiz"), text);
         } catch (const Fehler&) {
             m_dialoge.meldung(kMeldungNotiz, kTitel);
@@ -158,7 +152,7 @@ void Anhaenge::loesungZeigen(const Anhangaktion& a) {
     m_loesung->show();
 }
 
-void Anhaenge::cadSuchen(const Anhangaktion& a, const Aufgabenfenster& fenster) {
+void Anhaenge::cadSuchen(const Anhangaktion& a, const Anhangkontext& fenster) {
     m_dialoge.meldung(a.text, fenster.cadTitel);
     const auto pfad = m_dialoge.dateiOeffnen(a.titel, QString(), a.filter, m_st.s_startpfad);
     if (!pfad || pfad->isEmpty()) {

@@ -24,9 +24,9 @@ class FormNeuhilf;
 class QWidget;
 
 // What the attachment actions need of the task window whose button was pressed.
-struct Aufgabenfenster {
-    Fenster code = Fenster::Lernen;  // becomes b_aufrufer after "Video", "Tip" and "Notiz"
-    QString cadTitel;                // the title of the "CAD-Programm ... nicht gefunden!" box
+struct Anhangkontext {
+    Fenster code = Fenster::Lernen;
+    QString cadTitel;  // the title of the "CAD-Programm ... nicht gefunden!" box
     // Writes a text field of the window's current task (the note, the CAD program's path) at
     // the time it is called. Throws Fehler when it cannot.
     std::function<void(const QString& feld, const QString& wert)> feldSchreiben;
@@ -42,7 +42,7 @@ public:
 
     // A click on button `k` of a task window that shows task `z`. The picture buttons are the
     // window's own business.
-    void klick(Medienknopf k, const Aufgabenzeile& z, const Aufgabenfenster& fenster);
+    void klick(Medienknopf k, const Aufgabenzeile& z, const Anhangkontext& fenster);
     // An HTML document by its stored name: the formula collection and the help pages.
     void dokumentZeigen(const QString& name);
     // The main window closes: the video and note windows close first, the note is stored.
@@ -58,11 +58,11 @@ signals:
     void cadGespeichert();
 
 private:
-    void ausfuehren(const Anhangaktion& a, const Aufgabenfenster& fenster);
+    void ausfuehren(const Anhangaktion& a, const Anhangkontext& fenster);
     void videoZeigen(const Anhangaktion& a);
-    void notizZeigen(const Anhangaktion& a, const Aufgabenfenster& fenster);
+    void notizZeigen(const Anhangaktion& a, const Anhangkontext& fenster);
     void loesungZeigen(const Anhangaktion& a);
-    void cadSuchen(const Anhangaktion& a, const Aufgabenfenster& fenster);
+    void cadSuchen(const Anhangaktion& a, const Anhangkontext& fenster);
     void starten(const Anhangaktion& a);
     void hauptfensterFreigeben();
 

@@ -3,14 +3,22 @@
 // from it (plain; the exam windows scramble it).
 
 #include <QString>
+#include <QStringList>
 #include <array>
+
+#include "tasks/Aufgabentyp.h"
 
 struct Aufgabenzeile;
 
 struct Antwortboxen {
-    std::array<QString, 5> texte;  // TextMatheEinheit(0..4)
-    std::array<QString, 5> werte;  // Textboxmathewert(0..4)
-    QString frei;                  // TextFreieAntwort
+    std::array<QString, kAntwortzeilen> texte;  // TextMatheEinheit(0..4)
+    std::array<QString, kAntwortzeilen> werte;  // Textboxmathewert(0..4)
+    QString frei;                               // TextFreieAntwort
 };
 
 QString f_antwortmerkerText(const Aufgabenzeile& z, const Antwortboxen& b);
+
+// The pieces of an (unscrambled) answer marker, split at ";". A ";" the learner typed is
+// written as backslash and ";", a backslash as two, so that max(I;U) stays one piece and
+// scores in an exam as it does in learning; any other backslash stays as it is.
+QStringList f_merkerTeile(const QString& merker);

@@ -15,15 +15,13 @@ const QString kTitel = QStringLiteral("Elvaris");
 }
 
 Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
-                               Werteingabe& werteingabe, const QStringList& einheiten,
-                               Dialoge& dialoge, QObject* eltern)
+                               const QStringList& einheiten, Dialoge& dialoge, QObject* eltern)
     : QObject(eltern),
       m_fenster(fenster),
       m_flags(flags),
-      m_werteingabe(werteingabe),
       m_einheiten(einheiten),
       m_dialoge(dialoge) {
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         const int n = static_cast<int>(i);
         m_wert[i] = ansicht.wertBox(n);
         m_text[i] = ansicht.textBox(n);
@@ -35,7 +33,7 @@ Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeig
 }
 
 Antworteingabe::~Antworteingabe() {
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         for (QObject* o :
              {static_cast<QObject*>(m_wert[i]), static_cast<QObject*>(m_text[i]), m_mc[i].data()}) {
             if (o != nullptr) {
@@ -46,7 +44,7 @@ Antworteingabe::~Antworteingabe() {
 }
 
 bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         if (o == m_mc[static_cast<std::size_t>(i)] && e->type() == QEvent::MouseButtonRelease) {
             if (mcGeklickt) {
                 mcGeklickt(i);
@@ -56,7 +54,7 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
     }
     int zeile = -1;
     bool wert = false;
-    for (std::size_t i = 0; i < 5 && zeile < 0; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen && zeile < 0; ++i) {
         if (o == m_wert[i] || o == m_text[i]) {
             zeile = static_cast<int>(i);
             wert = o == m_wert[i];
@@ -69,11 +67,11 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                return false;  // Tab and Shift+Tab move the focus, as everywhere else
+            }
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
             if (enter) {
-                if (wert) {
-                    m_werteingabe.taste(QChar(13));
-                }
                 // Enter moves on as Tab does (the exam windows keep it in free text rows).
                 if (wert || m_flags.bo_matheaufgabe || m_fenster == Fenster::Lernen) {
                     box->nextInFocusChain()->setFocus(Qt::TabFocusReason);
@@ -81,18 +79,20 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
                 }
                 return false;
             }
-            if (k->key() == Qt::Key_Backspace) {
-                if (wert) {
-                    m_werteingabe.taste(QChar(8));  // the box deletes; the key is the last one
-                }
-                return false;
-            }
-            if (k->text().isEmpty() || (k->modifiers() & Qt::ControlModifier)) {
+            if (k->key() == Qt::Key_Backspace || k->text().isEmpty() ||
+                (k->modifiers() & Qt::ControlModifier)) {
                 return false;
             }
             const QChar c = k->text().at(0);
             if (wert) {
-                const QChar m = m_werteingabe.taste(c);
+                // The filter reads the text as it will be once the selection is replaced.
+                QString text = box->text();
+                qsizetype cursor = box->cursorPosition();
+                if (box->hasSelectedText()) {
+                    cursor = box->selectionStart();
+                    text.remove(cursor, box->selectedText().size());
+                }
+                const QChar m = f_werttaste(c, text, cursor);
                 if (!m.isNull()) {
                     box->insert(QString(m));
                 }
@@ -103,10 +103,18 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
             }
             return false;
         }
+        case QEvent::FocusIn: {
+            // Typing replaces what a value box shows (its preset "0" above all); the box
+            // places its cursor after the focus arrived, so the selection follows.
+            if (wert) {
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            }
+            return false;
+        }
         case QEvent::FocusOut: {
             if (wert) {
                 bool fehler = false;
-                box->setText(m_werteingabe.fokusVerloren(box->text(), fehler));
+                box->setText(f_wertVervollstaendigen(box->text(), fehler));
                 if (fehler) {
                     m_dialoge.meldung(QStringLiteral("Falsches Zahlenformat"), kTitel);
                     if (m_fenster != Fenster::Lernen) {
@@ -117,7 +125,9 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
                        !f_einheitenprufung(box->text(), m_einheiten)) {
                 // The box keeps its text and the focus until it holds a known unit.
                 m_pruefeEinheit = false;
-                m_dialoge.meldung(QStringLiteral("Diese Einheit ist unbekannt"), kTitel);
+                m_dialoge.meldung(
+                    f_einheitenmeldung(m_soll[static_cast<std::size_t>(zeile)], m_einheiten),
+                    kTitel);
                 QTimer::singleShot(0, box, [this, box] {
                     box->setFocus();
                     m_pruefeEinheit = true;

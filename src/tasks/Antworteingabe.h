@@ -16,21 +16,21 @@
 
 class Dialoge;
 class Aufgabenansicht;
-class Werteingabe;
 class QLineEdit;
 
 class Antworteingabe : public QObject {
     Q_OBJECT
 
 public:
-    // `flags`, `werteingabe` and `einheiten` are the program-wide ones; they outlive the window.
+    // `flags` and `einheiten` are the program-wide ones; they outlive the window.
     Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
-                   Werteingabe& werteingabe, const QStringList& einheiten, Dialoge& dialoge,
-                   QObject* eltern = nullptr);
+                   const QStringList& einheiten, Dialoge& dialoge, QObject* eltern = nullptr);
     ~Antworteingabe() override;
 
     // The task type shown now (decides where the right mouse button opens the calculator).
     void setGrundtyp(Grundtyp typ) { m_grundtyp = typ; }
+    // The expected units of the rows: the message for an unknown unit names their groups.
+    void setSollEinheiten(const std::array<QString, kAntwortzeilen>& soll) { m_soll = soll; }
     // Called with the answer index when a multiple-choice box is clicked.
     std::function<void(int)> mcGeklickt;
     // Called with the row when the calculator is to be opened for it.
@@ -41,14 +41,14 @@ protected:
 
 private:
     // The watched objects are compared, never dereferenced, until an event names them.
-    std::array<QPointer<QObject>, 5> m_mc;
-    std::array<QPointer<QLineEdit>, 5> m_wert;
-    std::array<QPointer<QLineEdit>, 5> m_text;
+    std::array<QPointer<QObject>, kAntwortzeilen> m_mc;
+    std::array<QPointer<QLineEdit>, kAntwortzeilen> m_wert;
+    std::array<QPointer<QLineEdit>, kAntwortzeilen> m_text;
     Fenster m_fenster;
     Anzeigeflags& m_flags;
-    Werteingabe& m_werteingabe;
     const QStringList& m_einheiten;
     Dialoge& m_dialoge;
     Grundtyp m_grundtyp = Grundtyp::Info;
+    std::array<QString, kAntwortzeilen> m_soll;
     bool m_pruefeEinheit = true;
 };

@@ -11,7 +11,8 @@
 
 class Zufall;
 
-// The process-wide flags the display reads and writes. Their one home is AppState::flags.
+// The flags the display reads and writes. Each task window has its own; bo_mcfest is copied
+// from the settings (AppState::bo_mcfest) for every display.
 struct Anzeigeflags {
     bool bo_matheaufgabe = false;         // a calculation task is shown: units are checked
     bool bo_pruefungausgewertet = false;  // the exam windows show the expected answers
@@ -31,7 +32,7 @@ struct Anzeigeplan {
         int oben = 0;  // twips
         bool markiert = false;
     };
-    std::array<McZeile, 5> mc;
+    std::array<McZeile, kAntwortzeilen> mc;
 
     struct Zeile {
         bool textSichtbar = false;
@@ -43,7 +44,7 @@ struct Anzeigeplan {
         QString wert;
         QString tooltip;
     };
-    std::array<Zeile, 5> zeilen;
+    std::array<Zeile, kAntwortzeilen> zeilen;
 
     bool freiSichtbar = false;
     QString freiText;

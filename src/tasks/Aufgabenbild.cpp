@@ -41,17 +41,18 @@ void Aufgabenbild::zeigen(const Aufgabenzeile& z, int nummer, const QStringList&
             continue;
         }
         const QString pfad = MediaPfad::suchen(ordner, z.bild[i]);
-        if (pfad.isEmpty()) {
-            // Found in neither folder: the frame takes the stored size, the image stays.
-            m_ansicht.bildSetzen(f_bildgroesse(m_breite, m_hoehe, true), nullptr);
-            return;
-        }
-        const QPixmap bild = f_bildLaden(pfad);
-        if (bild.isNull()) {
+        const QPixmap bild =
+            pfad.isEmpty() || !z.bildGroesseLesbar[i] ? QPixmap() : f_bildLaden(pfad);
+        if (!z.bildGroesseLesbar[i] || (!pfad.isEmpty() && bild.isNull())) {
             m_dialoge.meldung(
                 k == 1 ? QStringLiteral("Bitte Bildpfad korrekt einstellen, oder CD einlegen")
                        : QStringLiteral("Bildpfad oder Bildname nicht korrekt"),
                 kTitel);
+            return;
+        }
+        if (pfad.isEmpty()) {
+            // Found in neither folder: the frame takes the stored size, the image stays.
+            m_ansicht.bildSetzen(f_bildgroesse(m_breite, m_hoehe, true), nullptr);
             return;
         }
         m_ansicht.bildSetzen(f_bildgroesse(m_breite, m_hoehe, true), &bild);

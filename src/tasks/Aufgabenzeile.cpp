@@ -6,6 +6,16 @@ namespace {
 int zahl(const Recordset& rs, const QString& feld) {
     return static_cast<int>(rs.feld(feld).toLongLong());
 }
+
+// An empty field reads 0; a text that is no number is told apart.
+bool lesbar(const Recordset& rs, const QString& feld) {
+    const QVariant v = rs.feld(feld);
+    bool ok = true;
+    if (!v.isNull()) {
+        v.toLongLong(&ok);
+    }
+    return ok;
+}
 }  // namespace
 
 Aufgabenzeile Aufgabenzeile::lesen(const Recordset& rs) {
@@ -15,7 +25,7 @@ Aufgabenzeile Aufgabenzeile::lesen(const Recordset& rs) {
     z.wertung = zahl(rs, QStringLiteral("Wertung"));
     z.aufgabe = rs.text(QStringLiteral("Aufgabe"));
     z.freieantwort = rs.text(QStringLiteral("freieantwort"));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         const QString n = QString::number(i + 1);
         z.antwort[i] = rs.text(QStringLiteral("Antwort") + n);
         z.wertungen[i] = zahl(rs, QStringLiteral("Wertung") + n);
@@ -33,6 +43,8 @@ Aufgabenzeile Aufgabenzeile::lesen(const Recordset& rs) {
         z.bild[k] = rs.text(n);
         z.bildBreite[k] = zahl(rs, n + QLatin1Char('w'));
         z.bildHoehe[k] = zahl(rs, n + QLatin1Char('h'));
+        z.bildGroesseLesbar[k] =
+            lesbar(rs, n + QLatin1Char('w')) && lesbar(rs, n + QLatin1Char('h'));
     }
     z.wave = rs.text(QStringLiteral("Wave"));
     z.avi = rs.text(QStringLiteral("Avi"));

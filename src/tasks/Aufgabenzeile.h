@@ -14,17 +14,19 @@ struct Aufgabenzeile {
     int wertung = 0;
     QString aufgabe;
     QString freieantwort;
-    std::array<QString, 5> antwort;
-    std::array<int, 5> wertungen{};
-    std::array<double, 5> ergebnis{};
-    std::array<QString, 5> og, ug;
+    std::array<QString, kAntwortzeilen> antwort;
+    std::array<int, kAntwortzeilen> wertungen{};
+    std::array<double, kAntwortzeilen> ergebnis{};
+    std::array<QString, kAntwortzeilen> og, ug;
     bool mark = false;
-    std::array<int, 5> marks{};
+    std::array<int, kAntwortzeilen> marks{};
     QString antwortmerker;
     int zeit = 0;
     std::array<QString, 3> bild;  // Bild1, Bild2, Pausenbild
     std::array<int, 3> bildBreite{};
     std::array<int, 3> bildHoehe{};
+    // False where a size field holds something that is no number: the picture cannot be laid out.
+    std::array<bool, 3> bildGroesseLesbar{true, true, true};
     QString wave, avi, hypertext, hypertextpfad, animation, animationspfad, loesung, parameter,
         notiz, schluessel;
 

@@ -28,13 +28,13 @@ QString antwortliste(Grundtyp grundtyp, const QString& merker) {
     if (merker.isEmpty()) {
         return l;
     }
-    const QStringList p = merker.split(QLatin1Char(';'));
+    const QStringList p = f_merkerTeile(merker);
     if (grundtyp == Grundtyp::Kurzantwort || grundtyp == Grundtyp::Formel) {
         for (qsizetype k = 0; k + 1 < p.size(); ++k) {
             l += p[k] + kUmbruch;
         }
     } else if (grundtyp == Grundtyp::Rechnen) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kAntwortzeilen; ++i) {
             if (p.value(3 * i) != QLatin1String("0")) {
                 l += kUmbruch + p.value(3 * i) + QLatin1Char(' ') + p.value(3 * i + 1) +
                      p.value(3 * i + 2);
@@ -59,7 +59,7 @@ int nachModus(Punkttyp mode, int summe, bool alleRichtig, int full) {
 
 Bewertungszeilen f_zeilenLernen(const Aufgabenzeile& z, const Antwortboxen& b) {
     Bewertungszeilen r;
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         r.i_zeilenwertung[i] = z.wertungen[i];
         r.i_zeilenmarke[i] = z.marks[i];
         r.s_zeilenantwort[i] = b.texte[i];
@@ -73,8 +73,8 @@ Bewertungszeilen f_zeilenLernen(const Aufgabenzeile& z, const Antwortboxen& b) {
 
 Bewertungszeilen f_zeilenPruefung(const Aufgabenzeile& z, const QString& merker) {
     Bewertungszeilen r;
-    const QStringList p = merker.split(QLatin1Char(';'));
-    for (std::size_t i = 0; i < 5; ++i) {
+    const QStringList p = f_merkerTeile(merker);
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         const int n = static_cast<int>(i);
         r.i_zeilenwertung[i] = z.wertungen[i];
         r.i_zeilenmarke[i] = z.marks[i];
@@ -98,7 +98,7 @@ int f_mcpunkte(const Bewertungszeilen& r, Punkttyp mode, int full) {
     int summe = 0;
     int angekreuzt = 0;
     int richtig = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         summe += r.i_zeilenmarke[i] * r.i_zeilenwertung[i];
         angekreuzt += (1 << i) * r.i_zeilenmarke[i];
         richtig += (1 << i) * (r.i_zeilenwertung[i] > 0 ? 1 : 0);
@@ -163,7 +163,7 @@ int f_kurzantwortpunkte(const Bewertungszeilen& r, Punkttyp mode, int full) {
     int summe = 0;
     bool eine = false;
     bool alle = true;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         if (r.s_zeilensoll[i].isEmpty()) {
             continue;
         }
@@ -231,16 +231,17 @@ int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Pun
     const Einheitengruppen gruppen(s_einheiten);
     int summe = 0;
     bool alle = true;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         // A unit that no entry names has no group and factor 0; two such units count as
         // the same group.
-        const Einheitengruppen::Einheit* soll = gruppen.finden(r.s_zeilensoll[i]);
-        const Einheitengruppen::Einheit* gegeben = gruppen.finden(r.s_zeilenantwort[i]);
-        double b = soll != nullptr ? soll->faktor : 0.0;
-        double t = gegeben != nullptr ? gegeben->faktor : 0.0;
-        const QString sollGruppe = soll != nullptr ? soll->gruppe : QString();
-        const QString gegebenGruppe = gegeben != nullptr ? gegeben->gruppe : QString();
-        const bool versatz = soll != nullptr && soll->versatz;
+        const std::optional<Einheitengruppen::Einheit> soll = gruppen.lesen(r.s_zeilensoll[i]);
+        const std::optional<Einheitengruppen::Einheit> gegeben =
+            gruppen.lesen(r.s_zeilenantwort[i]);
+        double b = soll ? soll->faktor : 0.0;
+        double t = gegeben ? gegeben->faktor : 0.0;
+        const QString sollGruppe = soll ? soll->gruppe : QString();
+        const QString gegebenGruppe = gegeben ? gegeben->gruppe : QString();
+        const bool versatz = soll && soll->versatz;
         double aRe = 0, aIm = 0, cRe = 0, cIm = 0, uRe = 0, uIm = 0;
         // A bound that is not a number makes the row wrong.
         bool richtig = f_wertLesen(grenze(r.s_zeilenog[i]), aRe, aIm) &&
@@ -280,7 +281,7 @@ int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Pun
 int f_formelpunkte(const Bewertungszeilen& r, Formelcompclass& o_formel, Punkttyp mode, int full) {
     int summe = 0;
     bool falsch = false;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         if (r.s_zeilensoll[i].isEmpty()) {
             continue;
         }
@@ -354,8 +355,17 @@ int f_aufgabenmaximum(const Aufgabenzeile& z, Fenster fenster) {
 int f_note(int gesamt, int maximal, const Grunddaten& g) {
     int prozent = 0;
     if (maximal > 0) {
-        const double p = std::nearbyint(static_cast<double>(gesamt) / maximal * 100.0);
-        if (p < 0.0 || p > 255.0) {
+        // In whole numbers, so 109 of 200 is exactly 54,5 % and rounds to the even 54.
+        const long long zaehler = static_cast<long long>(gesamt) * 100;
+        if (zaehler < 0) {
+            return 0;
+        }
+        long long p = zaehler / maximal;
+        const long long rest = zaehler % maximal;
+        if (2 * rest > maximal || (2 * rest == maximal && p % 2 == 1)) {
+            ++p;
+        }
+        if (p > 255) {
             return 0;
         }
         prozent = static_cast<int>(p);
@@ -393,7 +403,7 @@ Lernergebnis f_lernergebnis(const Aufgabenzeile& z, const Anzeigeplan& plan, int
            kUmbruch + QStringLiteral("Das entspricht der Note: ") +
            QString::number(f_note(gesamt, maximal, g));
     if (z.grundtyp == Grundtyp::MultipleChoice) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kAntwortzeilen; ++i) {
             if (plan.mc[static_cast<std::size_t>(i)].sichtbar) {
                 e.liste += QStringLiteral("Antwort ") + QString::number(i + 1) +
                            (z.marks[static_cast<std::size_t>(i)] > 0 ? QStringLiteral(" -richtig")
@@ -428,8 +438,8 @@ QString f_pruefungsergebnis(const Aufgabenzeile& z, const Anzeigeplan& plan, con
     }
     QString l;
     if (z.grundtyp == Grundtyp::MultipleChoice) {
-        const QStringList p = merker.split(QLatin1Char(';'));
-        for (int i = 0; i < 5; ++i) {
+        const QStringList p = f_merkerTeile(merker);
+        for (int i = 0; i < kAntwortzeilen; ++i) {
             if (plan.mc[static_cast<std::size_t>(i)].sichtbar) {
                 l += QStringLiteral("Antwort ") + QString::number(i + 1) +
                      (p.value(i) == QLatin1String("1") ? QStringLiteral(" Richtig")

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class Einheitengruppen {
@@ -30,11 +31,19 @@ public:
 
     explicit Einheitengruppen(const QStringList& s_einheiten);
 
-    // The unit check: true for an empty text or the name of any entry (exact, with case).
+    // The unit check: true for an empty text or a unit `lesen` reads.
     bool kennt(const QString& name) const;
-    // The entry of that name; where a name occurs more than once, the last one. Nothing for an
-    // empty or unknown name.
+    // The entry of exactly that name; where a name occurs more than once, the last one.
+    // Nothing for an empty or unknown name.
     const Einheit* finden(const QString& name) const;
+    // A unit as a learner types it: a listed entry (with case; "μ" and "µ" are one sign, "Ω"
+    // is "Ohm"), else one of the SI prefixes p, n, µ (also μ and u), m, k, M, G, T in front
+    // of a listed unit without offset, with the prefix's factor ("22 µA" in a group "A;mA").
+    // A listed entry keeps its own factor: a listed "min" is never milli-"in".
+    std::optional<Einheit> lesen(const QString& name) const;
+    // The names of the group that the unit `name` belongs to, in their order; empty when
+    // `name` is no unit.
+    QStringList gruppeVon(const QString& name) const;
     // Every entry, in the order of the texts.
     const std::vector<Einheit>& einheiten() const { return m_einheiten; }
     // Empty entries and entries without "=", in the order of the texts.

@@ -1,5 +1,7 @@
 #include "tasks/Werteingabe.h"
 
+#include <algorithm>
+
 #include "tasks/Bewertung.h"
 #include "tasks/Einheitengruppen.h"
 
@@ -7,8 +9,16 @@ namespace {
 constexpr char16_t kGrad = 0x00B0;
 }
 
-QChar Werteingabe::taste(QChar k) {
-    const QChar letzte = b_letztetaste;
+QChar f_werttaste(QChar k, const QString& text, qsizetype cursor) {
+    cursor = std::clamp<qsizetype>(cursor, 0, text.size());
+    const QChar letzte = cursor > 0 ? text[cursor - 1] : QChar();
+    // The number part around the cursor: the imaginary part may have a comma of its own.
+    const qsizetype anfang = text.lastIndexOf(QLatin1Char('i'), cursor - 1) + 1;
+    qsizetype ende = text.indexOf(QLatin1Char('i'), cursor);
+    if (ende < 0) {
+        ende = text.size();
+    }
+    const bool komma = QStringView(text).mid(anfang, ende - anfang).contains(QLatin1Char(','));
     const auto ist = [](QChar c, const char* zeichen) {
         for (const char* z = zeichen; *z != 0; ++z) {
             if (c == QLatin1Char(*z)) {
@@ -21,34 +31,25 @@ QChar Werteingabe::taste(QChar k) {
         (ist(k, ".,") && letzte == QLatin1Char(',')) ||
         (ist(k, "iIjJ") && letzte == QLatin1Char('i')) ||
         (ist(k, "eE") && letzte == QLatin1Char('E')) ||
-        (k == QChar(kGrad) && letzte == QChar(kGrad)) || (ist(k, ".,") && bo_komma)) {
-        return {};  // the last key keeps its value
+        (k == QChar(kGrad) && letzte == QChar(kGrad)) || (ist(k, ".,") && komma)) {
+        return {};
     }
-    QChar m;
-    if (ist(k, "Ij")) {
-        m = QLatin1Char('i');
-    } else if (k == QLatin1Char('J')) {
-        m = QLatin1Char('i');
-    } else if (k == QLatin1Char('e')) {
-        m = QLatin1Char('E');
-    } else if (k == QLatin1Char('.')) {
-        m = QLatin1Char(',');
-    } else if (k.isDigit() && k.unicode() < 128) {
-        m = k;
-    } else if (ist(k, "+-,Ei") || k == QChar(kGrad) || k == QChar(8) || k == QChar(13)) {
-        m = k;  // Backspace and Enter pass too, and count as the last key
+    if (ist(k, "IjJ")) {
+        return QLatin1Char('i');
     }
-    if (m == QLatin1Char(',')) {
-        bo_komma = true;
+    if (k == QLatin1Char('e')) {
+        return QLatin1Char('E');
     }
-    if (m == QLatin1Char('i')) {
-        bo_komma = false;  // the imaginary part may have a comma of its own
+    if (k == QLatin1Char('.')) {
+        return QLatin1Char(',');
     }
-    b_letztetaste = m;
-    return m;
+    if ((k.isDigit() && k.unicode() < 128) || ist(k, "+-,Ei") || k == QChar(kGrad)) {
+        return k;
+    }
+    return {};
 }
 
-QString Werteingabe::fokusVerloren(const QString& text, bool& fehler) {
+QString f_wertVervollstaendigen(const QString& text, bool& fehler) {
     QString t = text;
     if (t.endsWith(QLatin1Char('i'))) {
         t += QLatin1Char('1');
@@ -72,8 +73,6 @@ QString Werteingabe::fokusVerloren(const QString& text, bool& fehler) {
     if (fehler) {
         t = QStringLiteral("0");
     }
-    b_letztetaste = QChar();
-    bo_komma = false;
     return t;
 }
 
@@ -87,8 +86,18 @@ bool f_einheitenprufung(const QString& text, const QStringList& s_einheiten) {
     return Einheitengruppen(s_einheiten).kennt(text);
 }
 
+QString f_einheitenmeldung(const QString& soll, const QStringList& s_einheiten) {
+    const QStringList moeglich = Einheitengruppen(s_einheiten).gruppeVon(soll);
+    QString m = QStringLiteral("Diese Einheit ist unbekannt");
+    if (!moeglich.isEmpty()) {
+        m += QStringLiteral(". Möglich: ") + moeglich.join(QStringLiteral(", "));
+    }
+    return m;
+}
+
 bool f_einheitentaste(QChar k) {
     const char16_t u = k.unicode();
+    // Besides the micro sign the Greek mu, and the omega for "Ohm", as a keyboard gives them.
     return (u >= 65 && u <= 122) || u == '/' || u == 0x00B0 || u == 0x00B2 || u == 0x00B3 ||
-           u == 0x00B5;
+           u == 0x00B5 || u == 0x03BC || u == 0x03A9 || u == 0x2126;
 }

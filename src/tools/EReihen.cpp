@@ -102,7 +102,8 @@ Fuellung f_tabellefullen(const Formelcompclass& o_formel, const QString& textwer
         z.nennwert = t + mitEinheit;
         const double a = f_runden((e - s) / do_einheit, 3);
         z.abweichung = f_zahlSchreiben(a) + mitEinheit;
-        z.prozent = f_zahlSchreiben(f_runden(a / v * 100.0, 3));
+        // From the exact values: the shown deviation is already rounded.
+        z.prozent = f_zahlSchreiben(f_runden((e - s) / s * 100.0, 3));
         const QString d = QString(t).remove(QLatin1Char(','));
         const qsizetype komma = t.indexOf(QLatin1Char(','));
         const int laenge = static_cast<int>(t.size());

@@ -26,7 +26,7 @@ double einheitsfaktor(int wert);
 struct Zeile {
     QString nennwert;    // nearest standard value & " " & unit
     QString abweichung;  // nearest - set value, 3 decimals, & " " & unit
-    QString prozent;     // deviation in percent, 3 decimals
+    QString prozent;     // (nearest - set) / set * 100 from the exact values, 3 decimals
     int ez = 0;
     int zz = 0;
     int dzo = 0;

@@ -1,29 +1,13 @@
 #include "tools/Ersatzschaltung.h"
 
 #include <algorithm>
+#include <complex>
 
 #include "formula/Formelcompclass.h"
 #include "formula/Zahltext.h"
+#include "tools/Werkzeuganzeige.h"
 
 namespace Ersatzschaltung {
-
-namespace {
-
-Bild bildVon(const QString& text) {
-    if (text.endsWith(QLatin1Char('H'))) {
-        return Bild::Spule;
-    }
-    if (text.endsWith(QLatin1Char('F'))) {
-        return Bild::Kondensator;
-    }
-    return Bild::Widerstand;
-}
-
-QString polar(const QString& text) {
-    return text.isEmpty() ? QString() : text + QStringLiteral("°");
-}
-
-}  // namespace
 
 Einheit einheit(Eingabe e, int wert) {
     static const double kFaktoren[] = {1e-3, 1.0, 1e3, 1e6, 1e9};
@@ -59,34 +43,106 @@ QString stellenbeispiel(int stellen) {
     return QString::fromLatin1(kBeispiele[std::clamp(stellen, 0, 6)]);
 }
 
+QStringList nichtNull(int schaltung) {
+    // Which parts each circuit 1..20 uses, in window order R1 R2 C1 C2 L1 L2.
+    static const char* const kTeile[] = {
+        "R1",   "L1",   "C1",   "C1C2", "C1C2", "R1R2",   "R1R2",   "L1L2",   "L1L2",   "C1L1",
+        "C1L1", "R1C1", "R1C1", "R1L1", "R1L1", "R1C1L1", "R1C1L1", "R1C1L1", "R1C1L1", "R1C1L1"};
+    if (schaltung < 1 || schaltung > kSchaltungen) {
+        return {};
+    }
+    const QString teile = QString::fromLatin1(kTeile[schaltung - 1]);
+    QStringList namen;
+    for (const char* teil : {"R1", "R2", "C1", "C2", "L1", "L2"}) {
+        const QString t = QString::fromLatin1(teil);
+        const bool zweites = t == QLatin1String("R2") || t == QLatin1String("L2");
+        // R2 and L2 only where a zero shorts the parallel circuit.
+        if (teile.contains(t) && (!zweites || schaltung == 6 || schaltung == 8)) {
+            namen << t;
+        }
+    }
+    if (teile.contains(QLatin1Char('C')) || teile.contains(QLatin1Char('L'))) {
+        namen << QStringLiteral("f");
+    }
+    return namen;
+}
+
 Ergebnis f_rechnen(Formelcompclass& o_formel, int schaltung,
                    const std::array<QString, kEingaben>& texte,
                    const std::array<int, kEingaben>& einheiten, int b_nachkomma) {
+    using namespace Werkzeuganzeige;
     o_formel.f_setzen(false);
     Ergebnis e;
     std::array<double, kEingaben> w{};
     for (std::size_t i = 0; i < w.size(); ++i) {
         double x = 0.0;
         if (!f_strengLesen(texte[i], x)) {
+            e.fehler = QStringLiteral("Ungültige Eingabe");
+            e.eingabefehler = true;
             return e;
         }
         w[i] = x * einheit(static_cast<Eingabe>(i), einheiten[i]).faktor;
     }
+    static const char* const kNamen[] = {"R1", "R2", "C1", "C2", "L1", "L2", "f"};
+    QStringList null;
+    for (const QString& teil : nichtNull(schaltung)) {
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (teil == QLatin1String(kNamen[i]) && w[i] == 0.0) {
+                null << teil;
+            }
+        }
+    }
+    if (!null.isEmpty()) {
+        e.fehler =
+            null.size() == 1
+                ? QStringLiteral("In Schaltung %1 darf %2 nicht 0 sein.")
+                      .arg(schaltung)
+                      .arg(null[0])
+                : QStringLiteral("In Schaltung %1 dürfen %2 und %3 nicht 0 sein.")
+                      .arg(schaltung)
+                      .arg(null.mid(0, null.size() - 1).join(QStringLiteral(", ")), null.back());
+        return e;
+    }
     const double f = w[static_cast<std::size_t>(Eingabe::F)];
-    const auto nw = [&](bool kartesisch, bool inv, int stellen) {
-        return o_formel.f_RLCNW(schaltung, w[0], w[1], w[2], w[3], w[4], w[5], f, kartesisch, inv,
-                                stellen);
-    };
+    const auto zwert =
+        Formelcompclass::f_RLCNWwert(schaltung, w[0], w[1], w[2], w[3], w[4], w[5], f);
+    if (!zwert || *zwert == 0.0) {
+        // A circuit exactly in resonance: the impedance is 0 or has no finite value.
+        e.fehler = QStringLiteral(
+                       "Bei diesen Werten hat Schaltung %1 keine endliche "
+                       "Impedanz und Admittanz (Resonanz).")
+                       .arg(schaltung);
+        return e;
+    }
+    const std::complex<double> ywert = 1.0 / *zwert;
+    const Komplex z = entrauscht({zwert->real(), zwert->imag()});
+    const Komplex y = entrauscht({ywert.real(), ywert.imag()});
+    const QString ohm = QStringLiteral("Ohm");
+    const QString siemens = QStringLiteral("S");
     e.ok = true;
-    e.zkart = nw(true, false, b_nachkomma);
-    e.zpol = polar(nw(false, false, b_nachkomma));
-    e.ykart = nw(true, true, b_nachkomma);
-    e.ypol = polar(nw(false, true, b_nachkomma));
-    const QString r = QStringLiteral("R");
-    e.reihe = o_formel.f_RCLPBest(nw(true, false, 6), f, false, r, b_nachkomma);
-    e.reihebild = bildVon(e.reihe);
-    e.parallel = o_formel.f_RCLPBest(nw(true, true, 6), f, true, r, b_nachkomma);
-    e.parallelbild = bildVon(e.parallel);
+    e.zkart = kartesisch(z, ohm, b_nachkomma);
+    e.zpol = polar(z, ohm, b_nachkomma);
+    e.ykart = kartesisch(y, siemens, b_nachkomma);
+    e.ypol = polar(y, siemens, b_nachkomma);
+
+    // Series: R and the reactance of Z; parallel: 1/G and the susceptance of Y. A pure
+    // reactance has no parallel resistance; as ever it is taken as 1/(1E-11 S).
+    constexpr double kZweiPi = 6.2831854;
+    const auto ersatz = [&](double r, double x, bool parallel, Bild& bild) {
+        QString text = mitEinheit(r, ohm, b_nachkomma);
+        bild = Bild::Widerstand;
+        if (x != 0.0) {
+            const bool spule = (x > 0.0) != parallel;
+            const double wert = x > 0.0 ? x / (kZweiPi * f) : -1.0 / (x * kZweiPi * f);
+            text +=
+                QStringLiteral(" , ") +
+                mitEinheit(wert, spule ? QStringLiteral("H") : QStringLiteral("F"), b_nachkomma);
+            bild = spule ? Bild::Spule : Bild::Kondensator;
+        }
+        return text;
+    };
+    e.reihe = ersatz(z.re, z.im, false, e.reihebild);
+    e.parallel = ersatz(1.0 / (y.re == 0.0 ? 1e-11 : y.re), y.im, true, e.parallelbild);
     return e;
 }
 

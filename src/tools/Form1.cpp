@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "tools/Ergebnisfeld.h"
 #include "tools/Sterndreieck.h"
 #include "tools/Werkzeugbilder.h"
 #include "tools/Werkzeugtasten.h"
@@ -74,12 +75,8 @@ Form1::Form1(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe rueckgabe, Q
             auto* ergebnisse = new QGridLayout();
             for (int i = 0; i < 3; ++i) {
                 ergebnisse->addWidget(new QLabel(QString::fromLatin1(ausNamen[i]), rahmen), i, 0);
-                auto* l = new QLabel(startwert, rahmen);
+                auto* l = new Ergebnisfeld(startwert, 110, rahmen);
                 l->setObjectName(ergebnisname + QString::number(i));
-                l->setFrameShape(QFrame::Panel);
-                l->setFrameShadow(QFrame::Sunken);
-                l->setMinimumWidth(110);
-                l->setTextInteractionFlags(Qt::TextSelectableByMouse);
                 ergebnisse->addWidget(l, i, 1);
                 aus[static_cast<std::size_t>(i)] = l;
             }
@@ -126,6 +123,7 @@ void Form1::f_sterndreieckrechnen() {
     for (std::size_t i = 0; i < 3; ++i) {
         m_dreieckAus[i]->setText(e.anzeige[i]);
     }
+    passendMachen();
 }
 
 void Form1::f_dreiecksternrechnen() {
@@ -142,4 +140,5 @@ void Form1::f_dreiecksternrechnen() {
     for (std::size_t i = 0; i < 3; ++i) {
         m_sternAus[i]->setText(e.anzeige[i]);
     }
+    passendMachen();
 }

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "tools/Ergebnisfeld.h"
 #include "tools/Werkzeugtasten.h"
 #include "tools/Zweitor.h"
 #include "ui/Dialoge.h"
@@ -108,19 +109,21 @@ Form3::Form3(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe rueckgabe, Q
                 m_eingaben[static_cast<std::size_t>(i)] = feld;
                 element = feld;
             } else {
-                auto* wert = new QLabel(QStringLiteral("100"), rahmen);
+                auto* wert = new Ergebnisfeld(QStringLiteral("100"), 120, rahmen);
                 wert->setObjectName(QStringLiteral("Labelm%1").arg(i));
-                wert->setFrameShape(QFrame::Panel);
-                wert->setFrameShadow(QFrame::Sunken);
-                wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
                 m_ausgaben[static_cast<std::size_t>(i)] = wert;
                 element = wert;
             }
-            element->setFixedWidth(120);
+            // At least 120 px, wider with a wider window or a longer result.
+            if (seite == 0) {
+                element->setMinimumWidth(120);
+            }
+            element->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             gleichungen->addWidget(element, i / 2, 1 + 2 * (i % 2));
         }
-        zeile->addLayout(gleichungen);
-        zeile->addStretch(1);
+        gleichungen->setColumnStretch(1, 1);
+        gleichungen->setColumnStretch(3, 1);
+        zeile->addLayout(gleichungen, 1);
         spalte->addWidget(rahmen);
         seiteSetzen(seite);
         connect(m_saetze[s], &UpDown::valueChanged, this, [this, s, seite](int wert) {
@@ -163,4 +166,5 @@ void Form3::f_umrechnen() {
     for (std::size_t i = 0; i < 4; ++i) {
         m_ausgaben[i]->setText(e.anzeige[i]);
     }
+    passendMachen();
 }

@@ -65,6 +65,7 @@ Form4::Form4(const Formelcompclass& o_formel, const Farbtabelle& farbtabelle, Di
     m_sollwert->setAlignment(Qt::AlignRight);
     auto* filter = new Tastenfilter(&Werkzeugtasten::ereihe, this);
     filter->setHoechstlaenge(6);
+    filter->setEnter([this](QLineEdit*) { f_tabellefullen(); });
     filter->beobachten(m_sollwert);
     m_einheitText = new QLabel(EReihen::einheit(EReihen::kKiloOhm), mitte);
     m_einheitText->setObjectName(QStringLiteral("Labeleinheit"));

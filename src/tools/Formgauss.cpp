@@ -12,6 +12,7 @@
 
 #include "formula/Formelcompclass.h"
 #include "tools/Gaussjordan.h"
+#include "tools/Werkzeugeingabe.h"
 #include "tools/Werkzeugtasten.h"
 #include "ui/Dialoge.h"
 #include "ui/Tastenfilter.h"
@@ -20,6 +21,8 @@
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
 constexpr int kFeldbreite = 86;
+// Frame and inner margins of a text field around its text, with a little room to spare.
+constexpr int kFeldrand = 16;
 
 QLabel* beschriftung(const QString& text, const QString& name, QWidget* eltern) {
     auto* l = new QLabel(text, eltern);
@@ -91,10 +94,6 @@ Formgauss::Formgauss(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe ruec
     spalte->addWidget(m_matrixtitel);
 
     m_gitterflaeche = new QWidget(mitte);
-    m_gitter = new QGridLayout(m_gitterflaeche);
-    m_gitter->setContentsMargins(0, 0, 0, 0);
-    m_gitter->setHorizontalSpacing(10);
-    m_gitter->setVerticalSpacing(6);
     m_quelltitel = beschriftung(QString(), QStringLiteral("Labelquelle"), m_gitterflaeche);
     m_quelltitel->setFont(fett);
     spalte->addWidget(m_gitterflaeche);
@@ -118,19 +117,18 @@ Formgauss::Formgauss(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe ruec
     spalte->addLayout(einheiten);
 
     auto* knoepfe = new QHBoxLayout();
-    auto* rechnen = new QPushButton(QStringLiteral("Ausrechnen"), mitte);
-    rechnen->setObjectName(QStringLiteral("Command1"));
-    connect(rechnen, &QPushButton::clicked, this, &Formgauss::ausrechnen);
-    knoepfe->addWidget(rechnen);
+    m_rechnen = new QPushButton(QStringLiteral("Ausrechnen"), mitte);
+    m_rechnen->setObjectName(QStringLiteral("Command1"));
+    connect(m_rechnen, &QPushButton::clicked, this, &Formgauss::ausrechnen);
+    knoepfe->addWidget(m_rechnen);
     knoepfe->addStretch(1);
     spalte->addLayout(knoepfe);
     spalte->addStretch(1);
     setCentralWidget(mitte);
 
-    m_matrixfilter = new Tastenfilter(
-        [](QChar c) { return Werkzeugtasten::gauss(c, Werkzeugtasten::Gaussfeld::Matrix); }, this);
-    m_quellfilter = new Tastenfilter(
-        [](QChar c) { return Werkzeugtasten::gauss(c, Werkzeugtasten::Gaussfeld::Quelle); }, this);
+    m_filter = new Tastenfilter(&Werkzeugtasten::gauss, this);
+    // Enter computes, as in the other tools.
+    m_filter->setEnter([this](QLineEdit*) { ausrechnen(); });
 
     connect(m_anzahl, &UpDown::valueChanged, this, [this](int wert) {
         m_anzahltext->setText(f_netzwerkart(m_typ).s_anzahltext + QString::number(wert));
@@ -142,6 +140,7 @@ Formgauss::Formgauss(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe ruec
 
     typSetzen(Gleichungstyp::Maschenstrom);
     f_matrixerzeugen(1);
+    m_matrix.front()->setFocus();
 }
 
 QLineEdit* Formgauss::matrixfeld(int i, int k) const {
@@ -194,6 +193,8 @@ void Formgauss::einheitenSetzen() {
 }
 
 void Formgauss::f_matrixerzeugen(int b_anz) {
+    // Typing goes on in the new grid when it went on in the old one.
+    const bool imGitter = m_gitterflaeche->isAncestorOf(focusWidget());
     for (auto* liste : {&m_matrix, &m_rechts, &m_loesung}) {
         for (QLineEdit* f : *liste) {
             delete f;
@@ -206,6 +207,13 @@ void Formgauss::f_matrixerzeugen(int b_anz) {
         }
         liste->clear();
     }
+    // A fresh layout: a grid layout keeps the rows, columns and minimum widths of a larger
+    // grid, and the window would keep its size.
+    delete m_gitter;
+    m_gitter = new QGridLayout(m_gitterflaeche);
+    m_gitter->setContentsMargins(0, 0, 0, 0);
+    m_gitter->setHorizontalSpacing(10);
+    m_gitter->setVerticalSpacing(6);
     const int n = b_anz + 1;
     const auto feld = [this](const QString& name, const QString& text) {
         auto* f = new QLineEdit(text, m_gitterflaeche);
@@ -225,12 +233,12 @@ void Formgauss::f_matrixerzeugen(int b_anz) {
         for (int k = 0; k < n; ++k) {
             QLineEdit* m =
                 feld(QStringLiteral("Textmatrix%1").arg(10 * i + k), QStringLiteral("0"));
-            m_matrixfilter->beobachten(m);
+            m_filter->beobachten(m);
             m_gitter->addWidget(m, 1 + i, k);
             m_matrix.push_back(m);
         }
         QLineEdit* r = feld(QStringLiteral("Textrechts%1").arg(i), QStringLiteral("0"));
-        m_quellfilter->beobachten(r);
+        m_filter->beobachten(r);
         m_gitter->addWidget(r, 1 + i, quellspalte);
         m_rechts.push_back(r);
         auto* var = beschriftung(QString(), QStringLiteral("Labelvar%1").arg(i), m_gitterflaeche);
@@ -239,6 +247,8 @@ void Formgauss::f_matrixerzeugen(int b_anz) {
         m_variablen.push_back(var);
         QLineEdit* l = feld(QStringLiteral("Textlosung%1").arg(i), QString());
         l->setReadOnly(true);
+        // Selectable with the mouse, skipped by Tab.
+        l->setFocusPolicy(Qt::ClickFocus);
         l->setFixedWidth(2 * kFeldbreite);
         l->setAlignment(Qt::AlignLeft);
         l->setStyleSheet(QStringLiteral("background: #f4f4f4;"));
@@ -246,24 +256,94 @@ void Formgauss::f_matrixerzeugen(int b_anz) {
         m_loesung.push_back(l);
     }
     m_gitter->addWidget(m_quelltitel, 0, quellspalte, 1, 1, Qt::AlignLeft);
+    // Shown now, not at the next turn of the event loop: focus and Tab reach them at once.
+    for (QWidget* w : m_gitterflaeche->findChildren<QWidget*>()) {
+        w->show();
+    }
     // A gap between the matrix and the sources, and before the solutions.
     m_gitter->setColumnMinimumWidth(n, 40);
+    // Room to spare goes to the right of the sources, not between the columns.
+    m_gitter->setColumnStretch(quellspalte + 1, 1);
     m_gitter->setRowMinimumHeight(1 + n, 14);
     m_grenze = b_anz;
     f_vareinstellen();
     einheitenSetzen();
-    adjustSize();
+    tabfolgeSetzen();
+    if (imGitter) {
+        m_matrix.front()->setFocus();
+    }
+    // The window fits the new grid, smaller for fewer unknowns too.
+    m_gitter->activate();
+    m_gitterflaeche->updateGeometry();
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(sizeHint());
+}
+
+void Formgauss::tabfolgeSetzen() {
+    // The equations row by row, each followed by its source, then "Ausrechnen" and the
+    // settings; the read-only results are left out.
+    std::vector<QWidget*> folge;
+    for (int i = 0; i < unbekannte(); ++i) {
+        for (int k = 0; k < unbekannte(); ++k) {
+            folge.push_back(matrixfeld(i, k));
+        }
+        folge.push_back(quellfeld(i));
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_rechnen, m_anzahl, m_nachkomma, m_kartesisch, m_polar,
+                                         m_matrixeinheit, m_quelleinheit, m_zieleinheit}) {
+        folge.push_back(w);
+    }
+    for (std::size_t i = 0; i + 1 < folge.size(); ++i) {
+        setTabOrder(folge[i], folge[i + 1]);
+    }
+}
+
+void Formgauss::loesungenZeigen(const QStringList& texte) {
+    // Every solution field as wide as the longest solution needs.
+    int breite = 2 * kFeldbreite;
+    for (int i = 0; i < texte.size(); ++i) {
+        QLineEdit* l = m_loesung[static_cast<std::size_t>(i)];
+        l->setText(texte[i]);
+        l->setCursorPosition(0);
+        breite = std::max(breite, l->fontMetrics().horizontalAdvance(texte[i]) + kFeldrand);
+    }
+    for (QLineEdit* l : m_loesung) {
+        l->setFixedWidth(breite);
+    }
+    passendMachen();
 }
 
 void Formgauss::ausrechnen() {
     Gleichungsgitter g;
     g.n = unbekannte();
+    // "i" counts as "j" from here on: it decides whether the system is complex.
     for (QLineEdit* f : m_matrix) {
-        g.matrix << f->text();
+        g.matrix << Werkzeugeingabe::komplex(f->text());
     }
     for (int i = 0; i < g.n; ++i) {
-        g.rechts << m_rechts[static_cast<std::size_t>(i)]->text();
+        g.rechts << Werkzeugeingabe::komplex(m_rechts[static_cast<std::size_t>(i)]->text());
         g.loesung << m_loesung[static_cast<std::size_t>(i)]->text();
+    }
+    // An empty field is named, not read as 0.
+    for (int i = 0; i < g.n; ++i) {
+        for (int k = 0; k < g.n; ++k) {
+            if (g.matrix[i * g.n + k].isEmpty()) {
+                m_dialoge.meldung(
+                    QStringLiteral("Das Feld in Zeile %1, Spalte %2 der Matrix ist leer.")
+                        .arg(i + 1)
+                        .arg(k + 1),
+                    kTitel);
+                return;
+            }
+        }
+        if (g.rechts[i].isEmpty()) {
+            m_dialoge.meldung(
+                QStringLiteral("Das Feld in Zeile %1 der rechten Seite ist leer.").arg(i + 1),
+                kTitel);
+            return;
+        }
     }
     const bool komplex = Gaussjordan::f_komplexmatrix(g);
     setWindowTitle(komplex ? QStringLiteral("Komplexes Geleichungssystem")
@@ -276,7 +356,5 @@ void Formgauss::ausrechnen() {
         m_dialoge.meldung(QStringLiteral("Fehler beim Lösen"), kTitel);
         return;
     }
-    for (int i = 0; i < g.n; ++i) {
-        m_loesung[static_cast<std::size_t>(i)]->setText(l->texte[i]);
-    }
+    loesungenZeigen(l->texte);
 }

@@ -3,6 +3,7 @@
 // mesh charges or a general system, real or complex. Netzwerkart holds the kinds and units,
 // Gaussjordan the solves; the window shows and reads the grid.
 
+#include <QStringList>
 #include <vector>
 
 #include "tools/Netzwerkart.h"
@@ -46,6 +47,8 @@ public:
 
 private:
     void f_vareinstellen();
+    void tabfolgeSetzen();
+    void loesungenZeigen(const QStringList& texte);
     // f_einheit, f_quelle, f_Ziel and f_faktorsetzen in one: headings, unit labels, factor.
     void einheitenSetzen();
 
@@ -67,12 +70,12 @@ private:
     UpDown* m_nachkomma = nullptr;          // UpDown3
     UpDown* m_quelleinheit = nullptr;       // UpDown4
     UpDown* m_zieleinheit = nullptr;        // UpDown5
+    QPushButton* m_rechnen = nullptr;       // Command1
     QRadioButton* m_kartesisch = nullptr;   // Optionkomplex(0)
     QRadioButton* m_polar = nullptr;        // Optionkomplex(1)
     QWidget* m_gitterflaeche = nullptr;
     QGridLayout* m_gitter = nullptr;
-    Tastenfilter* m_matrixfilter = nullptr;
-    Tastenfilter* m_quellfilter = nullptr;
+    Tastenfilter* m_filter = nullptr;  // matrix and sources
 
     std::vector<QLineEdit*> m_matrix;  // row i, column k at i * n + k
     std::vector<QLineEdit*> m_rechts;

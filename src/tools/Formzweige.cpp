@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "tools/Ergebnisfeld.h"
 #include "tools/Werkzeugbilder.h"
 #include "tools/Werkzeugtasten.h"
 #include "ui/Dialoge.h"
@@ -37,12 +38,8 @@ const Feldnamen kNamen[] = {
 };
 
 QLabel* ergebnisLabel(const QString& name, QWidget* eltern) {
-    auto* l = new QLabel(eltern);
+    auto* l = new Ergebnisfeld(QString(), 190, eltern);
     l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(190);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 
@@ -142,10 +139,10 @@ Formzweige::Formzweige(Formelcompclass& o_formel, Dialoge& dialoge, Rueckgabe ru
     m_zpol = ergebnisLabel(QStringLiteral("Labelzpol"), ergebnis);
     m_ykart = ergebnisLabel(QStringLiteral("Labelykart"), ergebnis);
     m_ypol = ergebnisLabel(QStringLiteral("Labelypol"), ergebnis);
-    raster->addWidget(new QLabel(QStringLiteral("Z / Ohm"), ergebnis), 0, 0);
+    raster->addWidget(new QLabel(QStringLiteral("Impedanz Z"), ergebnis), 0, 0);
     raster->addWidget(m_zkart, 0, 1);
     raster->addWidget(m_zpol, 0, 2);
-    raster->addWidget(new QLabel(QStringLiteral("Y / S"), ergebnis), 1, 0);
+    raster->addWidget(new QLabel(QStringLiteral("Admittanz Y"), ergebnis), 1, 0);
     raster->addWidget(m_ykart, 1, 1);
     raster->addWidget(m_ypol, 1, 2);
     m_reihe = ergebnisLabel(QStringLiteral("LabelReihe"), ergebnis);
@@ -239,8 +236,8 @@ void Formzweige::f_rechnen() {
     }
     const Ersatzschaltung::Ergebnis e =
         Ersatzschaltung::f_rechnen(m_formel, m_schaltung, texte, einheiten, m_stellen->value());
-    if (!e.ok) {
-        m_dialoge.meldung(QStringLiteral("Ungültige Eingabe"), kTitel);
+    if (!e.ok && e.eingabefehler) {
+        m_dialoge.meldung(e.fehler, kTitel);
         return;
     }
     m_zkart->setText(e.zkart);
@@ -250,7 +247,11 @@ void Formzweige::f_rechnen() {
     m_reihe->setText(e.reihe);
     m_parallel->setText(e.parallel);
     for (std::size_t i = 0; i < 3; ++i) {
-        m_reihebilder[i]->setVisible(static_cast<Bild>(i) == e.reihebild);
-        m_parallelbilder[i]->setVisible(static_cast<Bild>(i) == e.parallelbild);
+        m_reihebilder[i]->setVisible(e.ok && static_cast<Bild>(i) == e.reihebild);
+        m_parallelbilder[i]->setVisible(e.ok && static_cast<Bild>(i) == e.parallelbild);
+    }
+    passendMachen();
+    if (!e.ok) {
+        m_dialoge.meldung(e.fehler, kTitel);
     }
 }

@@ -5,11 +5,15 @@
 
 #include "formula/Formelcompclass.h"
 #include "formula/Zahltext.h"
+#include "tools/Werkzeuganzeige.h"
+#include "tools/Werkzeugeingabe.h"
 
 namespace Gaussjordan {
 
 namespace {
 
+// A pivot below this share of the largest term it was computed from is what is left of a
+// cancellation, not a value: the system is singular.
 constexpr double kRundungsrest = 1e-12;
 
 bool vollstaendig(const Gleichungsgitter& g) {
@@ -17,15 +21,10 @@ bool vollstaendig(const Gleichungsgitter& g) {
            g.rechts.size() >= g.n;
 }
 
-// The magnitude of an engine complex text («re;im» or «rejim»); 0 when it cannot be read.
+// The magnitude of a pair «re;im» or an engine complex text; 0 when it cannot be read.
 double betrag(const QString& z) {
-    const QStringList teile = QString(z).replace(QLatin1Char('j'), QLatin1Char(';')).split(';');
-    double re = 0.0;
-    double im = 0.0;
-    if (!f_strengLesen(teile[0], re) || (teile.size() > 1 && !f_strengLesen(teile[1], im))) {
-        return 0.0;
-    }
-    return std::hypot(re, im);
+    const auto k = Werkzeuganzeige::lesen(QString(z).replace(QLatin1Char(';'), QLatin1Char('j')));
+    return k ? Werkzeuganzeige::betrag(*k) : 0.0;
 }
 
 }  // namespace
@@ -51,7 +50,8 @@ std::optional<Gaussloesung> f_gausjordanreell(const Gleichungsgitter& g, double 
     const int n = g.n;
     const auto at = [n](int i, int k) { return static_cast<std::size_t>(i * n + k); };
     std::vector<double> a(at(n, 0)), b(at(n, 0), 0.0), s(static_cast<std::size_t>(n));
-    std::vector<double> zeilenmax(static_cast<std::size_t>(n), 0.0);
+    // groesse(i,k): the largest magnitude among the terms A(i,k) was computed from.
+    std::vector<double> groesse(at(n, 0));
     std::vector<int> p(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         p[static_cast<std::size_t>(i)] = i;
@@ -64,8 +64,7 @@ std::optional<Gaussloesung> f_gausjordanreell(const Gleichungsgitter& g, double 
             if (!f_strengLesen(g.matrix[static_cast<qsizetype>(at(i, k))], x)) {
                 return std::nullopt;
             }
-            zeilenmax[static_cast<std::size_t>(i)] =
-                std::max(zeilenmax[static_cast<std::size_t>(i)], std::abs(x));
+            groesse[at(i, k)] = std::abs(x);
         }
     }
     // q starts once per run: a row without a qualifying entry keeps the previous row's q.
@@ -81,15 +80,16 @@ std::optional<Gaussloesung> f_gausjordanreell(const Gleichungsgitter& g, double 
         std::swap(p[static_cast<std::size_t>(j)], p[static_cast<std::size_t>(q)]);
         for (int r = 0; r < n; ++r) {
             std::swap(a[at(r, j)], a[at(r, q)]);
+            std::swap(groesse[at(r, j)], groesse[at(r, q)]);
         }
         const double v = a[at(j, j)];
-        if (!std::isfinite(v) ||
-            std::abs(v) <= kRundungsrest * zeilenmax[static_cast<std::size_t>(j)]) {
+        if (!std::isfinite(v) || std::abs(v) <= kRundungsrest * groesse[at(j, j)]) {
             return std::nullopt;
         }
         for (int l = 0; l < n; ++l) {
             a[at(j, l)] /= v;
             b[at(j, l)] /= v;
+            groesse[at(j, l)] /= std::abs(v);
         }
         for (int r = 0; r < n; ++r) {
             if (r == j) {
@@ -99,6 +99,7 @@ std::optional<Gaussloesung> f_gausjordanreell(const Gleichungsgitter& g, double 
             for (int u = 0; u < n; ++u) {
                 a[at(r, u)] -= f * a[at(j, u)];
                 b[at(r, u)] -= f * b[at(j, u)];
+                groesse[at(r, u)] = std::max(groesse[at(r, u)], std::abs(f) * groesse[at(j, u)]);
             }
         }
     }
@@ -113,11 +114,7 @@ std::optional<Gaussloesung> f_gausjordanreell(const Gleichungsgitter& g, double 
         if (!std::isfinite(x)) {
             return std::nullopt;
         }
-        const QString text = o_formel.f_realrunden(f_zahlSchreiben(x), b_nachkomma);
-        if (text.isEmpty()) {
-            return std::nullopt;
-        }
-        l.texte[p[static_cast<std::size_t>(j)]] = text;
+        l.texte[p[static_cast<std::size_t>(j)]] = Werkzeuganzeige::zahl(x, b_nachkomma);
     }
     l.p = std::move(p);
     return l;
@@ -134,16 +131,18 @@ std::optional<Gaussloesung> f_gausjordankomplex(const Gleichungsgitter& g, doubl
     const auto at = [n](int i, int k) { return static_cast<qsizetype>(i * n + k); };
     const QString null = QStringLiteral("0");
     QStringList a(at(n, 0)), b(at(n, 0), null), s(n), c(n, null);
-    std::vector<double> zeilenmax(static_cast<std::size_t>(n), 0.0);
+    std::vector<double> groesse(static_cast<std::size_t>(at(n, 0)));
+    const auto gr = [&groesse](qsizetype i) -> double& {
+        return groesse[static_cast<std::size_t>(i)];
+    };
     std::vector<int> p(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         p[static_cast<std::size_t>(i)] = i;
         b[at(i, i)] = QStringLiteral("1");
-        s[i] = o_formel.f_komplexzerleger(g.rechts[i]);
+        s[i] = o_formel.f_komplexzerleger(Werkzeugeingabe::komplex(g.rechts[i]));
         for (int k = 0; k < n; ++k) {
-            a[at(i, k)] = o_formel.f_komplexzerleger(g.matrix[at(i, k)]);
-            zeilenmax[static_cast<std::size_t>(i)] =
-                std::max(zeilenmax[static_cast<std::size_t>(i)], betrag(a[at(i, k)]));
+            a[at(i, k)] = o_formel.f_komplexzerleger(Werkzeugeingabe::komplex(g.matrix[at(i, k)]));
+            gr(at(i, k)) = betrag(a[at(i, k)]);
         }
     }
     if (o_formel.bo_generalfehler) {
@@ -162,25 +161,30 @@ std::optional<Gaussloesung> f_gausjordankomplex(const Gleichungsgitter& g, doubl
         std::swap(p[static_cast<std::size_t>(j)], p[static_cast<std::size_t>(q)]);
         for (int r = 0; r < n; ++r) {
             a.swapItemsAt(at(r, j), at(r, q));
+            std::swap(gr(at(r, j)), gr(at(r, q)));
         }
         const QString v = a[at(j, j)];
-        if (betrag(v) <= kRundungsrest * zeilenmax[static_cast<std::size_t>(j)]) {
+        const double vBetrag = betrag(v);
+        if (!std::isfinite(vBetrag) || vBetrag <= kRundungsrest * gr(at(j, j))) {
             return std::nullopt;
         }
         for (int l = 0; l < n; ++l) {
             a[at(j, l)] = o_formel.f_Komplexdiv(a[at(j, l)], v);
             b[at(j, l)] = o_formel.f_Komplexdiv(b[at(j, l)], v);
+            gr(at(j, l)) /= vBetrag;
         }
         for (int r = 0; r < n; ++r) {
             if (r == j) {
                 continue;
             }
             const QString f = a[at(r, j)];
+            const double fBetrag = betrag(f);
             for (int u = 0; u < n; ++u) {
                 a[at(r, u)] =
                     o_formel.f_Komplexsub(a[at(r, u)], o_formel.f_Komplexmul(f, a[at(j, u)]));
                 b[at(r, u)] =
                     o_formel.f_Komplexsub(b[at(r, u)], o_formel.f_Komplexmul(f, b[at(j, u)]));
+                gr(at(r, u)) = std::max(gr(at(r, u)), fBetrag * gr(at(j, u)));
             }
         }
         if (o_formel.bo_generalfehler) {
@@ -194,12 +198,15 @@ std::optional<Gaussloesung> f_gausjordankomplex(const Gleichungsgitter& g, doubl
         for (int k = 0; k < n; ++k) {
             c[j] = o_formel.f_Komplexadd(c[j], o_formel.f_Komplexmul(b[at(j, k)], s[k]));
         }
-        QString x = o_formel.f_Komplexmul(c[j], faktor);
-        const QString text = o_formel.f_komplexformat(x, b_nachkomma, kartesisch);
-        if (o_formel.bo_generalfehler || text.isEmpty()) {
+        const auto z = Werkzeuganzeige::lesen(o_formel.f_Komplexmul(c[j], faktor));
+        if (o_formel.bo_generalfehler || !z) {
             return std::nullopt;
         }
-        l.texte[p[static_cast<std::size_t>(j)]] = text;
+        // "+j0" stays: a shown solution keeps the next run complex.
+        l.texte[p[static_cast<std::size_t>(j)]] =
+            kartesisch ? Werkzeuganzeige::kartesisch(*z, b_nachkomma,
+                                                     Werkzeuganzeige::ImaginaereNull::Zeigen)
+                       : Werkzeuganzeige::polar(*z, b_nachkomma);
     }
     l.p = std::move(p);
     return l;

@@ -31,8 +31,11 @@ namespace Gaussjordan {
 bool f_komplexmatrix(const Gleichungsgitter& g);
 
 // Both solves return nothing on any failure: an entry that is no number, a zero pivot, an
-// overflow. A pivot that is zero but for rounding (below 1e-12 of its row's largest entry)
-// counts as zero, so that a singular system is not "solved" into values of order 1E+16.
+// overflow. A pivot that is zero but for rounding (below 1e-12 of the largest term it was
+// computed from) counts as zero, so that a singular system is not "solved" into values of
+// order 1E+16; a pivot that is merely small beside other entries of the matrix, as in
+// [[1, 0], [1, 1E-13]], is a value and the system is solved. Results are written with
+// Werkzeuganzeige: no nonzero value reads 0; complex ones always show "j", also "+j0".
 std::optional<Gaussloesung> f_gausjordanreell(const Gleichungsgitter& g, double do_faktor,
                                               int b_nachkomma, Formelcompclass& o_formel);
 std::optional<Gaussloesung> f_gausjordankomplex(const Gleichungsgitter& g, double do_faktor,

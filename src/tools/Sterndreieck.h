@@ -1,5 +1,6 @@
 #pragma once
 // The star-delta window's conversions: three entered impedances in, three display texts out.
+// An empty entry is named in the message; "i" and "j" both mark the imaginary part.
 
 #include <QString>
 #include <array>
@@ -10,7 +11,7 @@ namespace Sterndreieck {
 
 struct Ergebnis {
     bool ok = false;
-    QString fehler;                  // the engine's error text when not ok
+    QString fehler;                  // the message when not ok: an empty field, or the engine's
     std::array<QString, 3> anzeige;  // in list order
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -17,6 +18,24 @@ void Werkzeugfenster::closeEvent(QCloseEvent* e) {
         }
     }
     QMainWindow::closeEvent(e);
+}
+
+void Werkzeugfenster::passendMachen() {
+    // Now, not at the next turn of the event loop: the inner layouts first, so that each
+    // passes its widget's new size to the layout around it.
+    const QList<QWidget*> kinder = findChildren<QWidget*>();
+    for (auto w = kinder.rbegin(); w != kinder.rend(); ++w) {
+        if ((*w)->layout() != nullptr) {
+            (*w)->layout()->activate();
+        }
+    }
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+    const QSize groesse = size().expandedTo(minimumSizeHint());
+    if (groesse != size()) {
+        resize(groesse);
+    }
 }
 
 void Werkzeugfenster::nachkommaMenue(const QString& objektname,

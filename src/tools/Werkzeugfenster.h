@@ -18,6 +18,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // After new results: the window grows until every field shows its whole text (it never
+    // shrinks here, so a window the user widened stays as wide).
+    void passendMachen();
     // The menu "&Anzeigegenauigkeit" with one checkable entry per number of decimals 0..3
     // (object names "menu0".."menu3"); `gewaehlt` is checked, a choice calls `setzen`.
     void nachkommaMenue(const QString& objektname, const std::array<const char*, 4>& texte,

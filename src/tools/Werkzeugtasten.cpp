@@ -8,7 +8,7 @@ bool ziffer(QChar c) {
 }
 }  // namespace
 
-QChar gauss(QChar c, Gaussfeld feld) {
+QChar gauss(QChar c) {
     if (ziffer(c) || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(',') ||
         c == QLatin1Char('E') || c == QLatin1Char('j')) {
         return c;
@@ -19,7 +19,8 @@ QChar gauss(QChar c, Gaussfeld feld) {
     if (c == QLatin1Char('e')) {
         return QLatin1Char('E');
     }
-    if (c == QLatin1Char('i') && feld == Gaussfeld::Matrix) {
+    // "i" and "j" both mean the imaginary unit.
+    if (c == QLatin1Char('i') || c == QLatin1Char('I') || c == QLatin1Char('J')) {
         return QLatin1Char('j');
     }
     return {};

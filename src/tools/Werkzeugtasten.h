@@ -7,10 +7,9 @@
 
 namespace Werkzeugtasten {
 
-// Network solver: digits, "+", "-", ",", "E" and "j"; "." -> ",", "e" -> "E". In the matrix
-// "i" becomes "j"; a source drops it.
-enum class Gaussfeld { Matrix, Quelle };
-QChar gauss(QChar c, Gaussfeld feld);
+// Network solver, matrix and sources alike: digits, "+", "-", ",", "E" and "j"; "." -> ",",
+// "e" -> "E"; "i", "I" and "J" -> "j".
+QChar gauss(QChar c);
 
 // Two-port and star-delta entries: digits, "+", ",", "-", "E", "j" and "°"; "." -> ",",
 // "i", "I", "J" -> "j", "e" -> "E".

@@ -2,6 +2,7 @@
 
 #include "formula/Formelcompclass.h"
 #include "tools/KomplexAnzeige.h"
+#include "tools/Werkzeugeingabe.h"
 
 namespace Zweitor {
 
@@ -14,6 +15,7 @@ const QString kIEnde = QStringLiteral("I     /A");
 const QString kUEnde = QStringLiteral("U   /V");
 const QString k1 = QStringLiteral("1");
 const QString k2 = QStringLiteral("2");
+const char* const kIndizes[] = {"11", "12", "21", "22"};
 
 using Methode = QString (Formelcompclass::*)(const QString&);
 }  // namespace
@@ -56,16 +58,26 @@ Ergebnis umrechnen(Formelcompclass& o_formel, const std::array<QString, 4>& eing
                                           &Formelcompclass::f_HausY,
                                           &Formelcompclass::f_HausA,
                                           nullptr};
+    Ergebnis e;
+    QStringList texte;
+    QStringList namen;
+    for (std::size_t i = 0; i < eingaben.size(); ++i) {
+        texte << eingaben[i];
+        namen << buchstabe(von) + QString::fromLatin1(kIndizes[i]);
+    }
+    e.fehler = Werkzeugeingabe::leermeldung(Werkzeugeingabe::leereFelder(texte, namen));
+    if (!e.fehler.isEmpty()) {
+        return e;
+    }
     o_formel.f_setzen(false);
     QStringList elemente;
-    for (const QString& e : eingaben) {
-        elemente << o_formel.f_komplexzerleger(e);
+    for (const QString& t : texte) {
+        elemente << o_formel.f_komplexzerleger(Werkzeugeingabe::komplex(t));
     }
     const QString matrix = elemente.join(QLatin1Char('/'));
     const int b_umrechnung = 4 * (static_cast<int>(nach) & 3) + (static_cast<int>(von) & 3);
     const Methode m = kMethoden[b_umrechnung];
     const QString ergebnis = m != nullptr ? (o_formel.*m)(matrix) : o_formel.f_einsZueins(matrix);
-    Ergebnis e;
     if (o_formel.bo_generalfehler) {
         e.fehler = o_formel.s_generalfehler;
         return e;

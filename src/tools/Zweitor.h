@@ -26,12 +26,13 @@ std::array<Gleichungsteil, 6> gleichung(Parameter p);
 
 struct Ergebnis {
     bool ok = false;
-    QString fehler;                  // the engine's error text when not ok
+    QString fehler;                  // the message when not ok
     std::array<QString, 4> anzeige;  // elements 11, 12, 21, 22 for display
 };
 
 // Reads the four entries, converts from `von` to `nach` on the engine and formats the
-// result with `b_nachkomma` decimals. The engine's error flag is cleared first.
+// result with `b_nachkomma` decimals. An empty entry is named in `fehler` ("Das Feld Z21 ist
+// leer."); "i" and "j" both mark the imaginary part. The engine's error flag is cleared first.
 Ergebnis umrechnen(Formelcompclass& o_formel, const std::array<QString, 4>& eingaben, Parameter von,
                    Parameter nach, int b_nachkomma);
 

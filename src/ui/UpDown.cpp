@@ -1,6 +1,7 @@
 #include "ui/UpDown.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -9,7 +10,8 @@
 UpDown::UpDown(QWidget* eltern) : QWidget(eltern) {
     setFocusPolicy(Qt::StrongFocus);
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(0, 0, 0, 0);
+    // Room for the focus mark around the arrows.
+    spalte->setContentsMargins(kRand, kRand, kRand, kRand);
     spalte->setSpacing(0);
     m_hoch = new QToolButton(this);
     m_hoch->setArrowType(Qt::UpArrow);
@@ -27,7 +29,18 @@ UpDown::UpDown(QWidget* eltern) : QWidget(eltern) {
 }
 
 QSize UpDown::sizeHint() const {
-    return {18, 24};
+    return {18 + 2 * kRand, 24 + 2 * kRand};
+}
+
+void UpDown::paintEvent(QPaintEvent*) {
+    // The arrow keys change the up-down that has the focus: it is framed in the highlight
+    // colour.
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), kRand));
+    p.drawRect(QRectF(rect()).adjusted(kRand / 2.0, kRand / 2.0, -kRand / 2.0, -kRand / 2.0));
 }
 
 void UpDown::setRange(int minimum, int maximum) {

@@ -1,6 +1,7 @@
 #pragma once
 // An up-down control: two arrow buttons that step a whole number within a range. It shows
-// no number of its own; the window shows what the value means in a label beside it.
+// no number of its own; the window shows what the value means in a label beside it. With the
+// focus it is framed, and the arrow keys step it.
 
 #include <QWidget>
 
@@ -31,9 +32,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    static constexpr int kRand = 2;  // width of the focus mark
     QToolButton* m_hoch = nullptr;
     QToolButton* m_runter = nullptr;
     int m_minimum = 0;

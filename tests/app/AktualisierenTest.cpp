@@ -16,30 +16,15 @@
 #include "common/Fixture.h"
 #include "db/Database.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "ui/UpDown.h"
 #include "ui/Zufall.h"
 
 namespace {
 
-class AktualisierenTest : public ::testing::Test {
+class AktualisierenTest : public LernGui {
 protected:
-    void SetUp() override {
-        demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        haupt = programm(st, dialoge);
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        dialoge.gezeigt.clear();
-    }
-    std::unique_ptr<elvaris> programm(AppState& s, FakeDialoge& d) {
-        auto w = std::make_unique<elvaris>(
-            s, d, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; },
-                              std::make_shared<FakeMedienstart>()});
-        w->starten(arbeit.path());
-        return w;
-    }
+    AktualisierenTest() : LernGui(6) {}
     // The next edition of the demo: its first ten tasks, one of them solved before, and
     // other basic data of the publisher.
     QString patchBauen() {
@@ -62,13 +47,6 @@ protected:
         dialoge.antwortenDatei.push_back(patch);
         haupt->aktion(elvaris::Menue::Aktualisieren)->trigger();
     }
-
-    QTemporaryDir arbeit;
-    QString demo;
-    AppState st;
-    FakeDialoge dialoge;
-    Zufall zufall{6};
-    std::unique_ptr<elvaris> haupt;
 };
 
 }  // namespace

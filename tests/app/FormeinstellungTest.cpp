@@ -19,6 +19,7 @@
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "ui/UpDown.h"
 #include "ui/Zufall.h"
 
@@ -26,44 +27,19 @@ namespace {
 
 using O = Formeinstellung::Ordner;
 
-class FormeinstellungTest : public ::testing::Test {
+class FormeinstellungTest : public LernGui {
 protected:
-    void SetUp() override {
-        demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        haupt = programm(st, dialoge);
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        dialoge.gezeigt.clear();
-    }
-    std::unique_ptr<elvaris> programm(AppState& s, FakeDialoge& d) {
-        auto w = std::make_unique<elvaris>(
-            s, d, zufall,
-            elvaris::Umgebung{[this] { return laufwerke; }, [] { return true; },
-                              std::make_shared<FakeMedienstart>()});
-        w->starten(arbeit.path());
-        return w;
-    }
+    FormeinstellungTest() : LernGui(4) {}
     // "&Einstellungen" with the demo's password.
     Formeinstellung* oeffnen() {
         dialoge.antwortenEingabe.push_back(QStringLiteral("Tolk"));
         haupt->aktion(elvaris::Menue::Einstellungen)->trigger();
         return haupt->einstellungen();
     }
-    void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     bool lernfensterSichtbar() const {
         return haupt->lernfenster() != nullptr && haupt->lernfenster()->isVisibleTo(haupt.get()) &&
                !haupt->lernfenster()->parentWidget()->isHidden();
     }
-
-    QTemporaryDir arbeit;
-    QString demo;
-    QList<Laufwerk> laufwerke;
-    AppState st;
-    FakeDialoge dialoge;
-    Zufall zufall{4};
-    std::unique_ptr<elvaris> haupt;
 };
 
 }  // namespace
@@ -216,19 +192,19 @@ TEST_F(FormeinstellungTest, OrdnerWaehlen) {
 }
 
 TEST_F(FormeinstellungTest, SchuettelnUndAbbrechen) {
-    EXPECT_FALSE(st.flags.bo_mcfest);
+    EXPECT_FALSE(st.bo_mcfest);
     Formeinstellung* f = oeffnen();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->schuetteln()->isChecked());
     klick(f->schuetteln());
-    EXPECT_TRUE(st.flags.bo_mcfest);  // answers in stored order from now on
+    EXPECT_TRUE(st.bo_mcfest);  // answers in stored order from now on
     QTest::keyClicks(f->person(1), "Muster");
     klick(f->aufab(0)->hoch());
     klick(f->abbrechenKnopf());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(st.grunddaten.s_name, "");
     EXPECT_EQ(st.grunddaten.i_notengrenze[0], 95);
-    EXPECT_TRUE(st.flags.bo_mcfest);  // the switch stays as set
+    EXPECT_TRUE(st.bo_mcfest);  // the switch stays as set
     EXPECT_FALSE(lernfensterSichtbar());
 
     // The box shows the switch as it is.
@@ -237,7 +213,7 @@ TEST_F(FormeinstellungTest, SchuettelnUndAbbrechen) {
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->schuetteln()->isChecked());
     klick(f->schuetteln());
-    EXPECT_FALSE(st.flags.bo_mcfest);
+    EXPECT_FALSE(st.bo_mcfest);
 }
 
 TEST_F(FormeinstellungTest, SpeichernScheitertDasFensterBleibt) {

@@ -14,9 +14,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <string>
 
 #include "db/Aufgabenquelle.h"
 #include "db/Database.h"
+#include "db/Grunddaten.h"
 #include "db/Nutzungslog.h"
 #include "db/Recordset.h"
 #include "db/Verschluesselung.h"
@@ -163,4 +165,12 @@ inline QStringList logereignisse(const QString& startpfad) {
         }
     }
     return l;
+}
+
+// A name for test output that says the database type.
+inline std::string datenbanktypName(Datenbanktyp t) {
+    static const char* const namen[] = {"Typ0_MitAntwortfeld", "Typ1_OhneSelbstbewertung",
+                                        "Typ2_Stichwort4", "Typ3_Touren", "Typ4_Touren4"};
+    const int i = static_cast<int>(t);
+    return i >= 0 && i < 5 ? namen[i] : "Typ" + std::to_string(i);
 }

@@ -120,14 +120,21 @@ TEST_F(FormtroubleTest, SchwererLaufBisZumEnde) {
         EXPECT_EQ(f_historieLesen(*db), QStringLiteral("xyz50:6_"));
     }
     bild(haupt.get(), "pruefung-schwer-ausgewertet");
-    // Without a printer the certificate is offered as a PDF file.
+    // The certificate goes to the program's printer, as every printout does.
+    klick(w->losungsknopf());
+    EXPECT_TRUE(inhalt(druckdatei()).startsWith("%PDF"));
+    // Without any printer it is offered as a PDF file; the printer's settings stay.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        drucker.printer().setOutputFileName(QString());
+        drucker.printer().setPageSize(QPageSize(QPageSize::Letter));
         dialoge.gezeigt.clear();
         dialoge.antwortenDatei = {arbeit.filePath("urkunde.pdf")};
         klick(w->losungsknopf());
         ASSERT_EQ(dialoge.gezeigt.size(), 1u);
         EXPECT_EQ(dialoge.gezeigt[0].titel, QStringLiteral("Urkunde speichern"));
         EXPECT_TRUE(inhalt(arbeit.filePath("urkunde.pdf")).startsWith("%PDF"));
+        EXPECT_TRUE(drucker.printer().outputFileName().isEmpty());
+        EXPECT_EQ(drucker.printer().pageLayout().pageSize().id(), QPageSize::Letter);
     }
     w->menue("menubeenden")->trigger();
     EXPECT_EQ(a->laufFenster(), nullptr);

@@ -16,6 +16,7 @@
 #include "app/AppState.h"
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
+#include "common/FakeDrucker.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
 #include "exam/Pruefungsfenster.h"
@@ -30,9 +31,9 @@ protected:
         ASSERT_FALSE(demo.isEmpty());
         QFile::copy(QDir(ELVARIS_DEMO_BILDER).filePath("../pause.png"),
                     arbeit.filePath("pause.png"));
-        haupt = std::make_unique<elvaris>(
-            st, dialoge, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }, medien});
+        elvaris::Umgebung u{[] { return QList<Laufwerk>{}; }, [] { return true; }, medien};
+        u.drucker = &drucker;
+        haupt = std::make_unique<elvaris>(st, dialoge, zufall, u);
         haupt->starten(arbeit.path());
         ASSERT_TRUE(haupt->datenbankOeffnen(demo));
         haupt->show();
@@ -78,5 +79,8 @@ protected:
     // Documents, programs, sound and video are recorded, never started.
     std::shared_ptr<FakeMedienstart> medien = std::make_shared<FakeMedienstart>();
     Zufall zufall{5};
+    // Printouts, the certificate among them, go into this file.
+    FakeDrucker drucker{arbeit.filePath("druck.pdf")};
+    QString druckdatei() const { return arbeit.filePath("druck.pdf"); }
     std::unique_ptr<elvaris> haupt;
 };

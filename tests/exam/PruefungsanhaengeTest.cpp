@@ -132,7 +132,7 @@ protected:
 
     // Through every task of the run with ">": the bar, then each attachment clicked. The
     // video's window closes again before the next click.
-    void jedenKnopfKlicken(Fenster code) {
+    void jedenKnopfKlicken() {
         for (std::size_t n = 0; n < kSchritte.size(); ++n) {
             const Schritt& s = kSchritte[n];
             ASSERT_EQ(aktuell(), QString::fromLatin1(s.aufgabe));
@@ -160,7 +160,6 @@ protected:
                 if (FormVideo* video = haupt->anhaenge().video()) {
                     EXPECT_EQ(video->windowTitle(), "kondensator_laden.avi");
                     EXPECT_FALSE(haupt->isEnabled());
-                    EXPECT_EQ(st.b_aufrufer, static_cast<int>(code));
                     video->close();
                     EXPECT_TRUE(haupt->isEnabled());
                 }
@@ -191,7 +190,7 @@ protected:
 TEST_F(PruefungsanhaengeTest, NormalerLaufAuswertungUndNachbereitung) {
     ASSERT_NE(starten("CommandPrufung"), nullptr);
     ASSERT_EQ(w->lauf().i_aufgabenzahl, 5);
-    jedenKnopfKlicken(Fenster::Pruefung);
+    jedenKnopfKlicken();
 
     // After the evaluation the buttons the keys hid are shown, "CAD" too.
     klick(w->losungsknopf());
@@ -216,7 +215,7 @@ TEST_F(PruefungsanhaengeTest, NormalerLaufAuswertungUndNachbereitung) {
 
 TEST_F(PruefungsanhaengeTest, SchwererLaufBisZurAuswertung) {
     ASSERT_NE(starten("CommandTrouble"), nullptr);
-    jedenKnopfKlicken(Fenster::Schwer);
+    jedenKnopfKlicken();
     weiter();  // ">" on the last task ends the run
     ASSERT_TRUE(w->lauf().ausgewertet());
     evaluiertDurchgehen({});

@@ -8,6 +8,8 @@
 #include "exam/PruefungGui.h"
 #include "exam/Urkunde.h"
 #include "exam/formprufung.h"
+#include "formula/Formrechner.h"
+#include "learn/Formlernen.h"
 #include "tasks/Aufgabenansicht.h"
 
 namespace {
@@ -145,10 +147,9 @@ TEST_F(formprufungTest, NormalerLaufBisZurUrkunde) {
     EXPECT_EQ(merkerIn(datei, "P3"), QStringLiteral("10000;;mV;0;;;0;;;0;;;0;;;"));
 
     // "Ergebnis drucken": the certificate with its eight lines.
-    st.s_druckdatei = arbeit.filePath("urkunde.pdf");
     klick(w->losungsknopf());
-    ablegen(st.s_druckdatei, "pruefung-urkunde.pdf");
-    const QString text = ausPdf(st.s_druckdatei);
+    ablegen(druckdatei(), "pruefung-urkunde.pdf");
+    const QString text = ausPdf(druckdatei());
     QStringList zeilen;
     for (const QString& z : text.split('\n')) {
         if (!z.trimmed().isEmpty()) {
@@ -269,15 +270,14 @@ TEST_F(formprufungTest, PunkteRahmenZoomUndRechner) {
     w->menue("menurechner")->trigger();
     ASSERT_NE(w->rechner(), nullptr);
     EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(st.b_aufrufer, 1);
-    EXPECT_FALSE(st.bo_einsetzbar);
+    EXPECT_FALSE(qobject_cast<Formrechner*>(w->rechner())->einsetzbar());
     w->rechner()->close();
     EXPECT_TRUE(w->isEnabled());
     // The right mouse button on a value box of a calculation hands the row to it.
     QTest::mouseClick(wert, Qt::RightButton);
     ASSERT_NE(w->rechner(), nullptr);
-    EXPECT_TRUE(st.bo_einsetzbar);
-    EXPECT_EQ(st.b_aktivezeile, 0);
+    EXPECT_TRUE(qobject_cast<Formrechner*>(w->rechner())->einsetzbar());
+    EXPECT_EQ(w->aktiveZeile(), 0);
     w->rechner()->close();
 
     // The evaluation frame is dragged by its top left corner to where it is dropped.
@@ -303,4 +303,33 @@ TEST_F(formprufungTest, ProgrammendeHaeltDieAntwortFest) {
     haupt->close();
     EXPECT_EQ(merkerIn(datei, "P2"), QStringLiteral("R;;;;;"));
     EXPECT_TRUE(logzeilen().contains("Logout Prüfung, Maxmalpunkte: 0Gesamtpunkte: 0"));
+}
+
+TEST_F(formprufungTest, JedesAufgabenfensterHatSeineEigenenAnzeigeflags) {
+    // The learning window on a formula task ...
+    haupt->lernenBefehl();
+    Formlernen* lernen = haupt->lernfenster();
+    ASSERT_NE(lernen, nullptr);
+    lernen->geheZuBezeichnung(QStringLiteral("GS-30"));
+    ASSERT_EQ(lernen->sitzung().aktuell().grundtyp, Grundtyp::Formel);
+    // ... an exam run on a calculation task, evaluated there ...
+    w = starten();
+    ASSERT_NE(w, nullptr);
+    weiter();
+    weiter();
+    ASSERT_EQ(w->lauf().aktuell().grundtyp, Grundtyp::Rechnen);
+    dialoge.antwortenFrage.push_back(true);
+    klick(w->losungsknopf());
+    klick(w->navigationsknopf(0));
+    weiter();
+    weiter();
+    ASSERT_EQ(w->lauf().aktuell().grundtyp, Grundtyp::Rechnen);
+    EXPECT_TRUE(w->anzeigeflags().bo_matheaufgabe);
+    // ... and back to learning: the formula row takes a formula, not only the unit letters.
+    haupt->lernenBefehl();
+    EXPECT_FALSE(lernen->anzeigeflags().bo_matheaufgabe);
+    QLineEdit* zeile = lernen->ansicht()->textBox(0);
+    zeile->setFocus();
+    QTest::keyClicks(zeile, "P=U*I");
+    EXPECT_EQ(zeile->text(), QStringLiteral("P=U*I"));
 }

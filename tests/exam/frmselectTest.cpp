@@ -49,7 +49,6 @@ TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
     klick(a->haken(1));
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Kein Datensatz mit diesen Auswahlkriterien"}));
     EXPECT_EQ(a->pruefungslabel()->text(), QStringLiteral("Keine Aufgaben ausgewählt"));
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("01"));
     klick(a->haken(1));  // "Kurzantwort" ticked again: still nothing chosen
     dialoge.gezeigt.clear();
 
@@ -58,7 +57,8 @@ TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_EQ(a->pruefungslabel()->text(), QStringLiteral(" 32 Aufgaben   61 Minuten"));
     EXPECT_TRUE(a->knopf("Command1")->isEnabled());
-    EXPECT_TRUE(st.s_auswahlsql.endsWith(" ORDER BY ID1"));
+    // The compiler's choice is its own: the learner's selection is not touched.
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
 
     // Only "Gleichstromtechnik", expanded so that its sub areas follow.
     a->knotenGeklickt(a->knoten("Alle Themen"));
@@ -195,10 +195,9 @@ TEST_F(frmselectTest, LadenUndNotengrafik) {
 TEST_F(frmselectTest, BeendenUndWiederOeffnen) {
     frmselect* a = compiler();
     a->knotenGeklickt(a->knoten("Alle Themen"));
-    const QString quelle = st.s_auswahlsql;
     klick(a->knopf("Command3"));  // "Beenden"
     EXPECT_FALSE(a->isVisible());
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("01"));
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
     // Opened again: as new.
     EXPECT_EQ(compiler(), a);
     EXPECT_TRUE(a->isVisible());
@@ -206,8 +205,7 @@ TEST_F(frmselectTest, BeendenUndWiederOeffnen) {
     EXPECT_FALSE(a->knopf("Command1")->isEnabled());
     a->findChild<QAction*>("menubeenden")->trigger();
     EXPECT_FALSE(a->isVisible());
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("SELECT * FROM 01 ORDER BY webtask"));
-    EXPECT_FALSE(quelle.isEmpty());
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
 }
 
 TEST_F(frmselectTest, DemoPruefungVonAnfangBisEnde) {

@@ -186,12 +186,12 @@ TEST(Moodleimport, FehlerhafteDateien) {
 TEST(Moodleimport, InBestehendeDatenbank) {
     QTemporaryDir dir;
     QJsonObject klein = kleineQuelle();
-    klein.insert("einheiten", QJsonArray{"V=1;mV=1000", "A=1"});
+    klein.insert("einheiten", QJsonArray{"V=1;mV=1000", "Ohm=1"});
     const QString ziel = bauen(dir, klein);
     const QJsonObject vorher = f_datenbankAuslesen(ziel);
     const Moodlebericht b = f_moodleImport(daten("alle_typen.xml"), ziel, dir.filePath("Bilder"));
     const QJsonObject nachher = f_datenbankAuslesen(ziel);
-    // The small database knows V and A but not mA.
+    // The small database knows V and Ohm but no unit of current.
     EXPECT_EQ(b.anzahlUebernommen(), 7);
     EXPECT_TRUE(b.hinweise().join('\n').contains("„Strom“: Einheit „mA“ fehlt"));
     EXPECT_EQ(nachher.value("einheiten"), vorher.value("einheiten"));

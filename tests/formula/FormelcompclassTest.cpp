@@ -213,7 +213,8 @@ TEST(Formelcompclass, EinstiegspunkteUndFehlerprotokoll) {
     EXPECT_EQ(e.f_formelAuswertung("R*I//R;2;3;4:I;5;6;7"), QStringLiteral(";10;18;28"));
     EXPECT_EQ(e.f_formelAuswertung("U=R*I//R;2,5;3;4:I;2;6;7//1:1"), QStringLiteral(";5;18;28"));
     EXPECT_EQ(e.f_formelAuswertung("y=-5^2//x;1;1;1"), QStringLiteral(";-25;-25;-25"));
-    EXPECT_EQ(e.f_formelAuswertungEinfach("y=-5^2//x;1;1;1"), QStringLiteral(";25"));
+    // A leading minus means the same in both: the calculator shows what the task scores.
+    EXPECT_EQ(e.f_formelAuswertungEinfach("y=-5^2//x;1;1;1"), QStringLiteral(";-25"));
     EXPECT_EQ(e.f_formelAuswertung("P=U^2/R//U;12;24;230:R;100;470;1000"),
               QStringLiteral(";1.44;1.22553191489362;52.9"));
     EXPECT_FALSE(e.bo_generalfehler);
@@ -242,7 +243,6 @@ TEST(Formelcompclass, LaengsteVariableZuerst) {
     EXPECT_EQ(e.f_formelAuswertungEinfach("y=R1+R12//R1;1;2;3:R12;4;5;6"), QStringLiteral(";5"));
     // A name right after a function code is still replaced.
     EXPECT_EQ(e.f_formelAuswertungEinfach("y=sqrx//x;16;1;1"), QStringLiteral(";4"));
-    // The comparison takes its names in lower case.
     EXPECT_EQ(e.f_formelvergleich("r1*r12//r1;1;2;3:r12;4;5;6", "r12*r1+0*r1"),
               QStringLiteral("Richtig"));
 }
@@ -269,7 +269,7 @@ TEST(Formelcompclass, EndetBeiUnloesbaremText) {
         EXPECT_TRUE(e2.bo_generalfehler) << f;
     }
     Formelcompclass e;
-    e.f_formelAuswertung("y=)a(//x;1;1;1");
+    e.f_formelAuswertung("y=)2(//x;1;1;1");
     EXPECT_EQ(e.s_generalfehler, QStringLiteral("Fehler in Formel"));
 }
 
@@ -286,6 +286,14 @@ TEST(Formelcompclass, Variablensuche) {
         {"y=", ""},
         {"y", ""},
         {"y=pi*d^2/4", "d;"},
+        // Names with a lower-case "e", a function or a constant inside are one variable.
+        {"P=Uges*I+Ueff", "Uges;Ueff;I;"},
+        {"R=Rreihe+Umax/Imin", "Rreihe;Umax;Imin;"},
+        {"W=Ees*Uc0", "Ees;Uc0;"},
+        // A one-argument function in front of a name applies to it.
+        {"P=U*I*cosphi", "phi;U;I;"},
+        {"y=a or b", "a;b;"},
+        {"y=2*e", "e;"},
     };
     for (const Fall& f : faelle) {
         Formelcompclass e;
@@ -301,6 +309,61 @@ TEST(Formelcompclass, Variablensuche) {
     EXPECT_EQ(
         e2.s_generalfehler,
         QStringLiteral("Eine Variable ist nicht gültig, kontrollieren Sie die Schreibweise!"));
+}
+
+TEST(Formelcompclass, NamenSindGanzeWoerter) {
+    struct Fall {
+        const char* eingabe;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"P=Uges*I//Uges;1;2;3:I;4;5;6//1:1", ";4;10;18"},
+        {"P=Ueff^2/R//Ueff;2;3;4:R;1;1;2", ";4;9;8"},
+        {"R=Rreihe-R1//Rreihe;10;20;30:R1;1;2;3", ";9;18;27"},
+        {"U=Umax/2+min(Umax;1)//Umax;2;8;18", ";2;5;10"},
+        {"W=Ees*2//Ees;1;2;3", ";2;4;6"},
+        {"U=Uc0*exp(-t)//Uc0;5;5;5:t;0;0;0", ";5;5;5"},
+        {"y=Motor+1//Motor;1;2;3", ";2;3;4"},
+        {"P=U*I*cosphi//U;1;1;1:I;1;1;1:phi;0;0;0", ";1;1;1"},
+        // A value that another name contains is not replaced inside it.
+        {"y=R1+R//R;1;2;3:R1;10;20;30", ";11;22;33"},
+    };
+    for (const Fall& f : faelle) {
+        Formelcompclass e;
+        EXPECT_EQ(e.f_formelAuswertung(QString::fromUtf8(f.eingabe)), QString::fromUtf8(f.ergebnis))
+            << f.eingabe << ": " << e.s_generalfehler.toStdString();
+    }
+    // A name that nothing defines never reads as 0.
+    for (const char* falsch : {"U=R*I+x//R;1;2;3:I;1;2;3", "P=Uges*I//Ug;1;2;3:I;4;5;6",
+                               "y=2R//R;1;2;3", "y=2pi//x;1;1;1", "y=Sin(x)//x;1;1;1"}) {
+        Formelcompclass e;
+        EXPECT_EQ(e.f_formelAuswertung(falsch), QString()) << falsch;
+        EXPECT_TRUE(e.s_generalfehler.startsWith(QStringLiteral("Fehler, unbekannte Variable: ")))
+            << falsch << ": " << e.s_generalfehler.toStdString();
+    }
+    Formelcompclass e;
+    e.f_formelAuswertung("U=R*I+x//R;1;2;3:I;1;2;3");
+    EXPECT_EQ(e.s_generalfehler, QStringLiteral("Fehler, unbekannte Variable: x"));
+}
+
+TEST(Formelcompclass, VorzeichenVorPotenzen) {
+    struct Fall {
+        const char* formel;
+        const char* wert;
+    };
+    // The simple evaluation of the calculator reads a sign as the three-set one does.
+    const Fall faelle[] = {
+        {"y=-x^2//x;3;1;1", ";-9"},     {"y=2*-3^2//x;1;1;1", ";-18"},
+        {"y=(-3)^2//x;1;1;1", ";9"},    {"y=x^2//x;@3;1;1", ";9"},
+        {"y=x^2//x;-3;1;1", ";9"},      {"y=2^-2//x;1;1;1", ";0.25"},
+        {"y=2/-2^2//x;1;1;1", ";-0.5"}, {"y=1E-3*2//x;1;1;1", ";0.002"},
+    };
+    for (const Fall& f : faelle) {
+        Formelcompclass e;
+        EXPECT_EQ(e.f_formelAuswertungEinfach(QString::fromUtf8(f.formel)),
+                  QString::fromUtf8(f.wert))
+            << f.formel;
+    }
 }
 
 TEST(Formelcompclass, Formelvergleich) {

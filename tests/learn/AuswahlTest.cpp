@@ -41,9 +41,9 @@ TEST(Auswahl, ThemenInBaumreihenfolge) {
               "SELECT * FROM 01  where (Gebiet1 > 99  OR (Gebiet1 = 0 AND Gebiet2 = 1) OR "
               "(Gebiet1 = 0 AND Gebiet2 = 1 AND Gebiet3 = 2) OR Gebiet1 = 3) AND  " +
                   kTypen + " ORDER BY webtask");
-    // Nothing chosen: the topic clause matches nothing.
+    // Nothing chosen: no topic restriction, as with the root.
     EXPECT_TRUE(f_auswahlsql(baum(), Auswahlfilter{}, Auswahlmodus{})
-                    .startsWith("SELECT * FROM 01  where Gebiet1 > 99  AND  "));
+                    .startsWith("SELECT * FROM 01  where Gebiet1 >=0  AND  "));
 }
 
 TEST(Auswahl, TypenStufenUndZusaetze) {

@@ -16,41 +16,20 @@
 #include "editor/FormNeuhilf.h"
 #include "editor/RichTextControl.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "ui/Zufall.h"
 
 namespace {
 
 // The learning window on the demo database, printing into a PDF.
-class FormlernenDruckenTest : public ::testing::Test {
+class FormlernenDruckenTest : public LernGui {
 protected:
-    void SetUp() override {
-        const QString demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        elvaris::Umgebung u{[] { return QList<Laufwerk>{}; }, [] { return true; }};
-        u.drucker = &drucker;
-        haupt = std::make_unique<elvaris>(st, dialoge, zufall, u);
-        haupt->starten(arbeit.path());
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        lernen = haupt->lernfenster();
-        ASSERT_NE(lernen, nullptr);
-        dialoge.gezeigt.clear();
-    }
+    FormlernenDruckenTest() : LernGui(3) {}
     QAction* menue(const char* name) const { return lernen->menue(QString::fromLatin1(name)); }
     void geheZu(const char* bezeichnung) {
         lernen->geheZuBezeichnung(QString::fromLatin1(bezeichnung));
         ASSERT_EQ(lernen->sitzung().aktuell().freieantwort, QString::fromLatin1(bezeichnung));
     }
-    QString pdfDatei() const { return arbeit.filePath("druck.pdf"); }
-
-    QTemporaryDir arbeit;
-    FakeDrucker drucker{arbeit.filePath("druck.pdf")};
-    AppState st;
-    FakeDialoge dialoge;
-    Zufall zufall{3};
-    std::unique_ptr<elvaris> haupt;
-    Formlernen* lernen = nullptr;
 };
 
 }  // namespace

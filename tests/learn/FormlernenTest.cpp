@@ -6,14 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -30,6 +33,7 @@
 #include "db/Verschluesselung.h"
 #include "formula/Formrechner.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "tasks/Aufgabenansicht.h"
 #include "ui/Zufall.h"
 
@@ -37,24 +41,10 @@ namespace {
 
 // The learning window on the demo database as type 0 (free answers typed and self-assessed)
 // and as type 1 (no answer box, free answers not scored).
-class FormlernenTest : public ::testing::TestWithParam<Datenbanktyp> {
+class FormlernenTest : public LernGuiT<::testing::TestWithParam<Datenbanktyp>> {
 protected:
-    void SetUp() override {
-        demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        datenbanktypSetzen(demo, static_cast<int>(GetParam()));
-        haupt = std::make_unique<elvaris>(
-            st, dialoge, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
-        haupt->starten(arbeit.path());
-        dialoge.gezeigt.clear();
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        lernen = haupt->lernfenster();
-        ASSERT_NE(lernen, nullptr);
-    }
-    QString aktuell() { return lernen->sitzung().aktuell().freieantwort; }
+    FormlernenTest() : LernGuiT(11) {}
+    void vorbereiten() override { datenbanktypSetzen(demo, static_cast<int>(GetParam())); }
     std::array<bool, 5> knoepfe() {
         std::array<bool, 5> k{};
         for (int i = 0; i < 5; ++i) {
@@ -62,20 +52,6 @@ protected:
         }
         return k;
     }
-    void klick(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    QTreeWidgetItem* knoten(const QString& text) {
-        const auto treffer = lernen->baum()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return treffer.isEmpty() ? nullptr : treffer.first();
-    }
-    QStringList logzeilen() const { return logereignisse(arbeit.path()); }
-
-    QTemporaryDir arbeit;
-    QString demo;
-    AppState st;
-    FakeDialoge dialoge;
-    Zufall zufall{11};
-    std::unique_ptr<elvaris> haupt;
-    Formlernen* lernen = nullptr;
 };
 
 }  // namespace
@@ -110,12 +86,29 @@ TEST_P(FormlernenTest, AuswahlImSelektor) {
     klick(lernen->navigationsknopf(3));
     lernen->selectZeigen();
     EXPECT_TRUE(lernen->selektor()->isVisible());
-    // After the activation no topic is chosen: nothing is found, the whole table is used.
+    // After the activation no topic is chosen: that is no topic restriction.
     dialoge.gezeigt.clear();
+    lernen->auswahlOk();
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    EXPECT_FALSE(lernen->selektor()->isVisible());
+    EXPECT_EQ(st.i_aufgabenzahl, 36);
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-01"));
+
+    // A selection without tasks keeps the previous one and the task on screen, which is the
+    // one "Auswertung" scores.
+    klick(lernen->navigationsknopf(3));
+    const QString vorher = st.s_auswahlsql;
+    lernen->selectZeigen();
+    for (int i : {1, 2, 3, 4, 5}) {
+        lernen->haken(i)->click();
+    }
     lernen->auswahlOk();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Keine Aufgaben mit diesen Auswahlkriterien"}));
     EXPECT_TRUE(lernen->selektor()->isVisible());
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("01"));
+    EXPECT_EQ(st.s_auswahlsql, vorher);
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-02"));
+    EXPECT_EQ(st.i_aufgabenzahl, 36);
+    lernen->haken(0)->click();  // "Alle" again
 
     // Only "Gleichstromtechnik".
     QTreeWidgetItem* gs = knoten(QStringLiteral("Gleichstromtechnik"));
@@ -148,6 +141,22 @@ TEST_P(FormlernenTest, AuswahlImSelektor) {
     EXPECT_EQ(st.i_aufgabenzahl, 1);
     EXPECT_EQ(aktuell(), QStringLiteral("BE-01"));
     EXPECT_EQ(knoepfe(), (std::array<bool, 5>{false, false, false, false, false}));
+
+    // Back to the topic tree: the mode chosen last decides, the keyword no longer counts.
+    lernen->selectZeigen();
+    lernen->modusBaum();
+    lernen->auswahlOk();
+    EXPECT_EQ(st.i_aufgabenzahl, 20);
+    EXPECT_TRUE(aktuell().startsWith("GS-"));
+
+    // Each up-down restricts what its label says.
+    lernen->selectZeigen();
+    lernen->stufe(0)->setValue(1);  // beside "Schwierigkeit"
+    lernen->stufe(1)->setValue(2);  // beside "Stufe"
+    lernen->auswahlOk();
+    EXPECT_TRUE(st.s_auswahlsql.contains("AND Stufe = 2 AND Schwierigkeit = 1"))
+        << st.s_auswahlsql.toStdString();
+    EXPECT_EQ(st.i_aufgabenzahl, 8);
 }
 
 TEST_P(FormlernenTest, GeheZuZoomPunkteUndBild) {
@@ -190,7 +199,7 @@ TEST_P(FormlernenTest, TypenWerdenAngezeigt) {
     EXPECT_TRUE(lernen->ansicht()->wertBox(0)->isVisible());
     EXPECT_TRUE(lernen->ansicht()->wertBox(1)->isVisible());
     EXPECT_FALSE(lernen->ansicht()->wertBox(2)->isVisible());
-    EXPECT_TRUE(st.flags.bo_matheaufgabe);
+    EXPECT_TRUE(lernen->anzeigeflags().bo_matheaufgabe);
     lernen->geheZu();
     EXPECT_EQ(lernen->ansicht()->textBox(0)->maxLength(), 70);
     EXPECT_FALSE(lernen->ansicht()->wertBox(0)->isVisible());
@@ -352,8 +361,7 @@ TEST_P(FormlernenTest, EingabefelderFiltern) {
     // Right mouse button on the value box of a calculation opens the calculator for the row.
     QTest::mouseClick(lernen->ansicht()->wertBox(1), Qt::RightButton);
     ASSERT_NE(lernen->rechner(), nullptr);
-    EXPECT_EQ(st.b_aktivezeile, 1);
-    EXPECT_TRUE(st.bo_einsetzbar);
+    EXPECT_EQ(lernen->aktiveZeile(), 1);
     lernen->rechner()->close();
     EXPECT_TRUE(lernen->isEnabled());
 }
@@ -541,6 +549,146 @@ TEST_P(FormlernenTest, RuecktasteImWertfeld) {
     EXPECT_EQ(wert->text(), QStringLiteral("3+"));
 }
 
+TEST_P(FormlernenTest, WertUndEinheitWieManSieTippt) {
+    QApplication::setActiveWindow(haupt.get());
+    dialoge.antwortenEingabe = {QStringLiteral("GS-10"), QStringLiteral("GS-12")};
+    lernen->geheZu();
+    QLineEdit* wert = lernen->ansicht()->wertBox(0);
+    QLineEdit* einheit = lernen->ansicht()->textBox(0);
+    ASSERT_EQ(wert->text(), QStringLiteral("0"));
+    // A click into the box selects its preset, so typing replaces it.
+    QTest::mouseClick(wert, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(wert, "650");
+    EXPECT_EQ(wert->text(), QStringLiteral("650"));
+    // Backspace over a comma frees it again.
+    wert->selectAll();
+    QTest::keyClicks(wert, "1,5");
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(wert, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(wert, "25,5");
+    EXPECT_EQ(wert->text(), QStringLiteral("25,5"));
+    // Tab and Shift+Tab move the focus and leave nothing in the box.
+    QTest::keyClick(wert, Qt::Key_Tab);
+    EXPECT_TRUE(einheit->hasFocus());
+    EXPECT_EQ(wert->text(), QStringLiteral("25,5"));
+    QTest::keyClicks(einheit, "xA");
+    QTest::keyClick(einheit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialoge.meldungen().last(),
+              QStringLiteral("Diese Einheit ist unbekannt. Möglich: A, mA, µA, kA"));
+    EXPECT_TRUE(einheit->hasFocus());
+    einheit->setText(QStringLiteral("mA"));
+    QTest::keyClick(einheit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(wert->hasFocus());
+    EXPECT_EQ(einheit->text(), QStringLiteral("mA"));
+    klick(lernen->auswertungsknopf());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 3"));
+
+    // The Greek mu and omega as a keyboard types them, and a prefix the group does not list.
+    lernen->geheZu();
+    QLineEdit* wert1 = lernen->ansicht()->wertBox(1);
+    lernen->ansicht()->wertBox(0)->setText(QStringLiteral("0,65"));
+    lernen->ansicht()->textBox(0)->setFocus();
+    zeichenTippen(lernen->ansicht()->textBox(0), QStringLiteral("kΩ"));
+    wert1->setText(QStringLiteral("37000"));
+    lernen->ansicht()->textBox(1)->setFocus();
+    zeichenTippen(lernen->ansicht()->textBox(1), QStringLiteral("μA"));
+    EXPECT_EQ(lernen->ansicht()->textBox(0)->text(), QStringLiteral("kΩ"));
+    EXPECT_EQ(lernen->ansicht()->textBox(1)->text(), QStringLiteral("μA"));
+    klick(lernen->auswertungsknopf());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 8"));
+}
+
+TEST_P(FormlernenTest, DerLaufBehaeltSeineSummenUndZeigtNurWasZurAufgabeGehoert) {
+    QApplication::setActiveWindow(haupt.get());
+    dialoge.antwortenEingabe = {QStringLiteral("GS-14"), QStringLiteral("GS-00"),
+                                QStringLiteral("GS-14")};
+    lernen->geheZu();
+    lernen->ansicht()->wertBox(0)->setText(QStringLiteral("4,8"));
+    lernen->ansicht()->textBox(0)->setText(QStringLiteral("V"));
+    klick(lernen->auswertungsknopf());
+    ASSERT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 3"));
+    EXPECT_TRUE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    // Another task: its "Tip" is not the solution of the one before.
+    lernen->geheZu();
+    EXPECT_FALSE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    // An information page has nothing to evaluate.
+    EXPECT_FALSE(lernen->auswertungsknopf()->isEnabled());
+
+    // Back from another child window: an activation, but the run and its totals go on.
+    QMdiArea* mdi = haupt->mdi();
+    QMdiSubWindow* anderes = mdi->addSubWindow(new QWidget());
+    anderes->show();
+    emit mdi->subWindowActivated(anderes);
+    emit mdi->subWindowActivated(mdi->subWindowList().first());
+    EXPECT_EQ(logzeilen().count("Login Lernen"), 2);
+    EXPECT_EQ(lernen->sitzung().i_gesamtpunkte, 3);
+    dialoge.antwortenEingabe = {QStringLiteral("GS-10")};
+    lernen->geheZu();
+    lernen->ansicht()->wertBox(0)->setText(QStringLiteral("25,5"));
+    lernen->ansicht()->textBox(0)->setText(QStringLiteral("mA"));
+    klick(lernen->auswertungsknopf());
+    EXPECT_EQ(lernen->gesamtLabel()->text(), QStringLiteral("Gesamtpunktzahl: 6"));
+
+    // "Select" and "OK" show another task: no "Tip" of the evaluated one.
+    EXPECT_TRUE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+    lernen->selectZeigen();
+    lernen->auswahlOk();
+    EXPECT_FALSE(lernen->mmKnopf(Medienknopf::Tip)->isVisible());
+}
+
+TEST_P(FormlernenTest, AndereDatenbankBeginntMitAllenAufgaben) {
+    QTreeWidgetItem* gs = knoten(QStringLiteral("Gleichstromtechnik"));
+    ASSERT_NE(gs, nullptr);
+    lernen->knotenGeklickt(gs);
+    lernen->auswahlOk();
+    ASSERT_EQ(st.i_aufgabenzahl, 20);
+
+    // A picture whose stored size is no number is reported, not shown as nothing.
+    QJsonObject q = kleineQuelle();
+    QJsonArray aufgaben = q.value("aufgaben").toArray();
+    QJsonObject a = aufgaben[0].toObject();
+    a.insert("Bild1", "ohm.png");
+    a.insert("Bild1w", 320);
+    a.insert("Bild1h", 200);
+    aufgaben[0] = a;
+    q.insert("aufgaben", aufgaben);
+    const QString klein = bauen(arbeit, q, "klein.ssw");
+    Database::oeffnen(klein)->ausfuehrenNativ(
+        QStringLiteral("UPDATE \"01\" SET Bild1w = 'abc' WHERE freieantwort = 'A1'"));
+    QDir(arbeit.path()).mkpath("Bilder");
+    QFile::copy(QStringLiteral(ELVARIS_DEMO_BILDER) + "/ohm.png",
+                arbeit.filePath("Bilder/ohm.png"));
+
+    // Through the learning window's own "Öffnen" ...
+    dialoge.antwortenDatei = {klein};
+    dialoge.gezeigt.clear();
+    lernen->oeffnen();
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
+    EXPECT_EQ(st.i_aufgabenzahl, 4);
+    EXPECT_EQ(aktuell(), QStringLiteral("A4"));  // webtask order
+    // ... and through the main window.
+    ASSERT_TRUE(haupt->datenbankOeffnen(demo));
+    haupt->lernenBefehl();
+    lernen = haupt->lernfenster();
+    lernen->knotenGeklickt(knoten(QStringLiteral("Gleichstromtechnik")));
+    lernen->auswahlOk();
+    ASSERT_EQ(st.i_aufgabenzahl, 20);
+    dialoge.gezeigt.clear();
+    ASSERT_TRUE(haupt->datenbankOeffnen(klein));
+    haupt->lernenBefehl();
+    lernen = haupt->lernfenster();
+    EXPECT_EQ(st.i_aufgabenzahl, 4);
+    dialoge.gezeigt.clear();
+    klick(lernen->navigationsknopf(4));  // ">>": A1 is the last in webtask order
+    EXPECT_EQ(aktuell(), QStringLiteral("A1"));
+    EXPECT_TRUE(dialoge.meldungen().contains(
+        QStringLiteral("Bitte Bildpfad korrekt einstellen, oder CD einlegen")))
+        << dialoge.meldungen().join(" / ").toStdString();
+}
+
 TEST_P(FormlernenTest, StichwortNamensAlle) {
     // A keyword that is literally "ALLE" selects its own task, the list's first entry all.
     QJsonObject q = kleineQuelle();
@@ -567,11 +715,14 @@ TEST_P(FormlernenTest, StichwortNamensAlle) {
     EXPECT_EQ(st.i_aufgabenzahl, 4);  // every task
 }
 
-INSTANTIATE_TEST_SUITE_P(Typ, FormlernenTest,
+INSTANTIATE_TEST_SUITE_P(Datenbanktyp, FormlernenTest,
                          ::testing::Values(Datenbanktyp::MitAntwortfeld,
                                            Datenbanktyp::OhneSelbstbewertung,
                                            Datenbanktyp::Stichwort4, Datenbanktyp::Touren,
-                                           Datenbanktyp::Touren4));
+                                           Datenbanktyp::Touren4),
+                         [](const ::testing::TestParamInfo<Datenbanktyp>& info) {
+                             return datenbanktypName(info.param);
+                         });
 
 // A database handed on with its pictures beside it (a course folder, the installed demo) shows
 // them whatever the working folder; the local folder still comes first.

@@ -12,28 +12,15 @@
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "tasks/Aufgabenansicht.h"
 #include "ui/Zufall.h"
 
 namespace {
 
-class StatistikTest : public ::testing::Test {
+class StatistikTest : public LernGui {
 protected:
-    void SetUp() override {
-        demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        haupt = std::make_unique<elvaris>(
-            st, dialoge, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; },
-                              std::make_shared<FakeMedienstart>()});
-        haupt->starten(arbeit.path());
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        lernen = haupt->lernfenster();
-        ASSERT_NE(lernen, nullptr);
-        dialoge.gezeigt.clear();
-    }
+    StatistikTest() : LernGui(9) {}
     void klick(const char* name) {
         auto* b = lernen->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(b, nullptr) << name;
@@ -51,14 +38,6 @@ protected:
         }
         return l;
     }
-
-    QTemporaryDir arbeit;
-    QString demo;
-    AppState st;
-    FakeDialoge dialoge;
-    Zufall zufall{9};
-    std::unique_ptr<elvaris> haupt;
-    Formlernen* lernen = nullptr;
 };
 
 }  // namespace

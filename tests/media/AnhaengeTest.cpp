@@ -17,6 +17,7 @@
 #include "editor/FormNeuhilf.h"
 #include "editor/RichTextControl.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "media/Anhaenge.h"
 #include "media/FormVideo.h"
 #include "media/Formnotiz.h"
@@ -25,23 +26,10 @@
 namespace {
 
 // The learning window on the demo database; everything it starts goes to the fake.
-class AnhaengeTest : public ::testing::Test {
+class AnhaengeTest : public LernGui {
 protected:
-    void SetUp() override {
-        demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        medienKopieren(arbeit);
-        haupt = std::make_unique<elvaris>(
-            st, dialoge, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }, medien});
-        haupt->starten(arbeit.path());
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        lernen = haupt->lernfenster();
-        ASSERT_NE(lernen, nullptr);
-        dialoge.gezeigt.clear();
-    }
+    AnhaengeTest() : LernGui(5) {}
+    void vorbereiten() override { medienKopieren(arbeit); }
     void geheZu(const QString& bezeichnung) {
         dialoge.antwortenEingabe.push_back(bezeichnung);
         QTest::mouseClick(lernen->findChild<QPushButton*>("Command4"), Qt::LeftButton);
@@ -65,15 +53,6 @@ protected:
         }
         return "(fehlt)";
     }
-
-    QTemporaryDir arbeit;
-    QString demo;
-    AppState st;
-    FakeDialoge dialoge;
-    std::shared_ptr<FakeMedienstart> medien = std::make_shared<FakeMedienstart>();
-    Zufall zufall{5};
-    std::unique_ptr<elvaris> haupt;
-    Formlernen* lernen = nullptr;
 };
 
 }  // namespace
@@ -118,7 +97,6 @@ TEST_F(AnhaengeTest, JederKnopfWirktAufDerDemo) {
     EXPECT_EQ(medien->videos, QStringList({datei("video/kondensator_laden.avi").toLocalFile()}));
     EXPECT_FALSE(haupt->isEnabled());
     EXPECT_TRUE(video->isEnabled());
-    EXPECT_EQ(st.b_aufrufer, 1);
     video->close();
     EXPECT_TRUE(haupt->isEnabled());
     EXPECT_EQ(dialoge.meldungen(), QStringList());
@@ -175,7 +153,6 @@ TEST_F(AnhaengeTest, TipNachDerAuswertung) {
     const QString text = loesung->text()->toPlainText();
     EXPECT_TRUE(text.startsWith("Lösungsweg: unbelasteter Spannungsteiler")) << text.toStdString();
     EXPECT_TRUE(text.contains("U2 = 15 V · 4,7 kΩ / 14,7 kΩ = 4,80 V")) << text.toStdString();
-    EXPECT_EQ(st.b_aufrufer, 1);
     loesung->close();
 }
 

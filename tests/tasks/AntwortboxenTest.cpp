@@ -22,3 +22,18 @@ TEST(Antwortboxen, Antwortmerker) {
     z.grundtyp = Grundtyp::Info;
     EXPECT_EQ(f_antwortmerkerText(z, b), QString());
 }
+
+TEST(Antwortboxen, SemikolonInDerAntwortBleibtEinStueck) {
+    Aufgabenzeile z;
+    z.grundtyp = Grundtyp::Formel;
+    Antwortboxen b;
+    b.texte = {"y=max(I;U)", "a\\;b", "c\\d", "", "R;"};
+    const QStringList teile = f_merkerTeile(f_antwortmerkerText(z, b));
+    ASSERT_EQ(teile.size(), 6);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(teile[i], b.texte[static_cast<std::size_t>(i)]) << i;
+    }
+    // Markers written before keep their pieces.
+    EXPECT_EQ(f_merkerTeile("230;;V;0;;;"), QStringList({"230", "", "V", "0", "", "", ""}));
+    EXPECT_EQ(f_merkerTeile("1"), QStringList({"1"}));
+}

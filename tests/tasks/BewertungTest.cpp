@@ -90,6 +90,19 @@ TEST(Bewertung, Rechenaufgabe) {
     EXPECT_EQ(rechnen("K", "358,2", "358,1", "85", "°C"), 3);  // offset group
     EXPECT_EQ(rechnen("V", "", "", "0", "V"), 3);              // empty bounds read as 0
     EXPECT_EQ(rechnen("V", "zehn", "9", "10", "V"), 0);        // a bound that is no number
+    // Every SI prefix on a unit of the group, listed or not, and both micro signs.
+    struct Fall {
+        const char* wert;
+        const char* einheit;
+        int punkte;
+    };
+    const Fall praefixe[] = {{"22", "µA", 3},    {"22", "μA", 3},   {"22", "uA", 3},
+                             {"0,022", "mA", 3}, {"22E-6", "A", 3}, {"22000", "nA", 3},
+                             {"22", "A", 0},     {"22", "mA", 0},   {"22", "µV", 0}};
+    for (const Fall& f : praefixe) {
+        EXPECT_EQ(rechnen("µA", "22", "22", f.wert, QString::fromUtf8(f.einheit)), f.punkte)
+            << f.wert << " " << f.einheit;
+    }
     // Complex values: cartesian bounds and a polar answer with the program's degree factor.
     EXPECT_EQ(rechnen("V", "3,01+i4,01", "2,99+i3,99", "3+i4", "V"), 3);
     const double re = 10 * std::cos(30.0 / 360 * 6.28);
@@ -134,6 +147,25 @@ TEST(Bewertung, Formelantwort) {
     EXPECT_EQ(f_formelpunkte(n, o, Punkttyp::JeZeile, 3), 3);
 }
 
+TEST(Bewertung, FormelantwortMitZusammengesetztenNamen) {
+    struct Fall {
+        const char* antwort;
+        int punkte;
+    };
+    // "Uges" is one variable; a name nothing defines makes the row wrong instead of reading 0.
+    const Fall faelle[] = {{"P=Uges*I", 4}, {"P=I*Uges", 4},   {"P = Uges * I", 4}, {"P=0", 0},
+                           {"P=Uges/I", 0}, {"P=Uges*I+x", 0}, {"P=Ug*I", 0},       {"", 0}};
+    Formelcompclass o;
+    for (const Fall& f : faelle) {
+        Bewertungszeilen r;
+        r.i_zeilenwertung = {4, 0, 0, 0, 0};
+        r.s_zeilensoll[0] = "P=Uges*I//Uges;1;2;3:I;4;5;6//1:1";
+        r.s_zeilenantwort[0] = QString::fromUtf8(f.antwort);
+        EXPECT_EQ(f_formelpunkte(r, o, Punkttyp::JeZeile, 4), f.punkte) << f.antwort;
+        EXPECT_FALSE(o.bo_generalfehler);
+    }
+}
+
 TEST(Bewertung, MaximumUndNote) {
     Aufgabenzeile z;
     z.grundtyp = Grundtyp::MultipleChoice;
@@ -152,8 +184,19 @@ TEST(Bewertung, MaximumUndNote) {
     struct Fall {
         int gesamt, maximal, note;
     };
-    const Fall faelle[] = {{95, 100, 1}, {85, 100, 2},  {59, 100, 5}, {54, 100, 6}, {0, 0, 6},
-                           {-5, 10, 0},  {600, 100, 0}, {1, 2, 6},    {11, 20, 5}};
+    const Fall faelle[] = {{95, 100, 1},
+                           {85, 100, 2},
+                           {59, 100, 5},
+                           {54, 100, 6},
+                           {0, 0, 6},
+                           {-5, 10, 0},
+                           {600, 100, 0},
+                           {1, 2, 6},
+                           {11, 20, 5},
+                           // Halves are exact: 54,5 % rounds to 54, 59,5 % to 60.
+                           {109, 200, 6},
+                           {119, 200, 4},
+                           {111, 200, 5}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(f_note(f.gesamt, f.maximal, g), f.note) << f.gesamt << "/" << f.maximal;
     }
@@ -194,4 +237,18 @@ TEST(Bewertung, Texte) {
               "Ist Ihre Antwort richtig? " + QString(cr) + "Dann bekommen Sie 1 Punkt");
     EXPECT_EQ(f_freieFrage(4),
               "Ist Ihre Antwort richtig? " + QString(cr) + "Dann bekommen Sie 4 Punkte");
+}
+
+TEST(Bewertung, FormelMitSemikolonZaehltInLernenUndPruefungGleich) {
+    Aufgabenzeile z;
+    z.grundtyp = Grundtyp::Formel;
+    z.punkttyp = Punkttyp::JeZeile;
+    z.wertungen = {3, 2, 0, 0, 0};
+    z.antwort[0] = "y=max(I;U)//I;1;5;3:U;2;4;6//0:0";
+    z.antwort[1] = "y=I+U//I;1;2;3:U;1;2;3//0:0";
+    Antwortboxen b;
+    b.texte = {"y=max(U;I)", "y=U+I", "", "", ""};
+    Formelcompclass o;
+    EXPECT_EQ(f_punkte(z, f_zeilenLernen(z, b), {}, o), 5);
+    EXPECT_EQ(f_punkte(z, f_zeilenPruefung(z, f_antwortmerkerText(z, b)), {}, o), 5);
 }

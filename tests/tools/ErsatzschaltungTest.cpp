@@ -37,17 +37,17 @@ TEST(Ersatzschaltung, Beispiele) {
     // Circuit 1, R1 = 1 kOhm.
     Ergebnis e = f_rechnen(o, 1, kEinsen, starteinheiten(), 3);
     ASSERT_TRUE(e.ok);
-    EXPECT_EQ(e.zkart, QStringLiteral("1000+j0,00E+0"));
-    EXPECT_EQ(e.ykart, QStringLiteral("0,001+j0,00E+0"));
+    EXPECT_EQ(e.zkart, QStringLiteral("1 kOhm"));
+    EXPECT_EQ(e.ykart, QStringLiteral("1 mS"));
     EXPECT_EQ(e.reihebild, Bild::Widerstand);
     EXPECT_EQ(e.parallelbild, Bild::Widerstand);
     EXPECT_TRUE(e.reihe.startsWith(QStringLiteral("1 kOhm"))) << e.reihe.toStdString();
     EXPECT_TRUE(e.parallel.startsWith(QStringLiteral("1 kOhm"))) << e.parallel.toStdString();
-    EXPECT_EQ(f_rechnen(o, 1, kEinsen, starteinheiten(), 1).ykart, QStringLiteral("0+j0,0E+00"));
+    EXPECT_EQ(f_rechnen(o, 1, kEinsen, starteinheiten(), 1).ykart, QStringLiteral("1 mS"));
 
     // Circuit 12, R1 = 1 kOhm, C1 = 1 µF, f = 1 kHz, two decimals.
     e = f_rechnen(o, 12, kEinsen, starteinheiten(), 2);
-    EXPECT_EQ(e.zkart, QStringLiteral("1000-j159,15"));
+    EXPECT_EQ(e.zkart, QStringLiteral("1 kOhm - j159,15 Ohm"));
     EXPECT_TRUE(e.zpol.endsWith(QStringLiteral("°")));
     EXPECT_EQ(e.reihe, QStringLiteral("1 kOhm , 1 µF"));
     EXPECT_EQ(e.reihebild, Bild::Kondensator);
@@ -74,17 +74,23 @@ TEST(Ersatzschaltung, Schaltung17NaehertSichSchaltung11) {
 
 TEST(Ersatzschaltung, NullwerteUndUngueltigeEingaben) {
     Formelcompclass o;
-    // A zero f, C1, C2, L1 or R1 empties every result; the polar texts stay empty too.
+    // A zero f, C1, C2, L1 or R1 stops only the circuits that need it, and then nothing is
+    // computed; the polar texts stay empty too.
     for (Eingabe null : {Eingabe::F, Eingabe::C1, Eingabe::C2, Eingabe::L1, Eingabe::R1}) {
         std::array<QString, kEingaben> t = kEinsen;
         t[static_cast<std::size_t>(null)] = QStringLiteral("0");
-        for (int schaltung : {1, 9, 20}) {
+        for (int schaltung : {1, 5, 9, 20}) {
             const Ergebnis e = f_rechnen(o, schaltung, t, starteinheiten(), 2);
-            ASSERT_TRUE(e.ok);
-            EXPECT_EQ(e.zkart + e.zpol + e.ykart + e.ypol + e.reihe + e.parallel, QString())
-                << static_cast<int>(null) << " " << schaltung;
-            EXPECT_EQ(e.reihebild, Bild::Widerstand);
-            EXPECT_EQ(e.parallelbild, Bild::Widerstand);
+            const bool noetig = nichtNull(schaltung).contains(
+                QStringList({"R1", "R2", "C1", "C2", "L1", "L2", "f"})[static_cast<int>(null)]);
+            EXPECT_EQ(e.ok, !noetig) << static_cast<int>(null) << " " << schaltung;
+            if (noetig) {
+                EXPECT_EQ(e.zkart + e.zpol + e.ykart + e.ypol + e.reihe + e.parallel, QString());
+                EXPECT_EQ(e.reihebild, Bild::Widerstand);
+                EXPECT_EQ(e.parallelbild, Bild::Widerstand);
+            } else {
+                EXPECT_FALSE(e.zkart.isEmpty()) << static_cast<int>(null) << " " << schaltung;
+            }
         }
     }
     std::array<QString, kEingaben> t = kEinsen;
@@ -100,5 +106,27 @@ TEST(Ersatzschaltung, NullwerteUndUngueltigeEingaben) {
     t[static_cast<std::size_t>(Eingabe::R1)] = QStringLiteral("1E3");
     std::array<int, kEingaben> u = starteinheiten();
     u[0] = 2;  // Ohm
-    EXPECT_EQ(f_rechnen(o, 1, t, u, 3).zkart, QStringLiteral("1000+j0,00E+0"));
+    EXPECT_EQ(f_rechnen(o, 1, t, u, 3).zkart, QStringLiteral("1 kOhm"));
+}
+
+TEST(Ersatzschaltung, TeileDieNichtNullSeinDuerfen) {
+    struct Fall {
+        int schaltung;
+        QStringList teile;
+    };
+    const Fall faelle[] = {
+        {1, {"R1"}},
+        {2, {"L1", "f"}},
+        {4, {"C1", "C2", "f"}},
+        {6, {"R1", "R2"}},
+        {7, {"R1"}},
+        {8, {"L1", "L2", "f"}},
+        {9, {"L1", "f"}},
+        {12, {"R1", "C1", "f"}},
+        {20, {"R1", "C1", "L1", "f"}},
+        {21, {}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(nichtNull(f.schaltung), f.teile) << f.schaltung;
+    }
 }

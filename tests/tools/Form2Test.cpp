@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include "tools/Bedienung.h"
@@ -104,4 +105,46 @@ TEST_F(Form2Test, GrenzenUndSpruenge) {
     stellen(2, kGold);
     EXPECT_EQ(f.ziffer(3)->text(), QStringLiteral("-1"));
     EXPECT_EQ(f.ziffer(6)->text(), QStringLiteral("1,1 Ohm"));
+}
+
+TEST_F(Form2Test, DieRingeMitFokusIstMarkiert) {
+    // The pixels in the highlight colour.
+    const auto hervorgehoben = [this](const QImage& bild) {
+        const QColor farbe = f.palette().color(QPalette::Highlight);
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                n += bild.pixelColor(x, y) == farbe ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // Tab moves through the five rings; the one with the focus is framed, and the arrow keys
+    // step it and no other.
+    f.ring(0)->setFocus();
+    for (int k = 0; k < 5; ++k) {
+        if (k > 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), f.ring(k)) << k;
+        const QImage markiert = f.ring(k)->grab().toImage();
+        const QImage andere = f.ring((k + 1) % 5)->grab().toImage();
+        EXPECT_GT(hervorgehoben(markiert), 0) << k;
+        EXPECT_EQ(hervorgehoben(andere), 0) << k;
+
+        std::array<int, 5> vorher{};
+        for (int i = 0; i < 5; ++i) {
+            vorher[static_cast<std::size_t>(i)] = f.ring(i)->value();
+        }
+        QTest::keyClick(f.ring(k), k == 0 ? Qt::Key_Up : Qt::Key_Down);
+        for (int i = 0; i < 5; ++i) {
+            if (i == k) {
+                EXPECT_NE(f.ring(i)->value(), vorher[static_cast<std::size_t>(i)]) << k;
+            } else {
+                EXPECT_EQ(f.ring(i)->value(), vorher[static_cast<std::size_t>(i)]) << k;
+            }
+        }
+    }
 }

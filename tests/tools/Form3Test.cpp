@@ -61,8 +61,8 @@ TEST_F(Form3Test, ZnachYMitGleichungenUndStellen) {
 
     menue(&f, "menu2");
     EXPECT_EQ(ausgaben(), QStringList({"0,67", "-0,33", "-0,33", "0,67"}));
-    menue(&f, "menu0");
-    EXPECT_EQ(ausgaben(), QStringList({"1", "0", "0", "1"}));
+    menue(&f, "menu0");  // no decimals: -0,333 does not read 0
+    EXPECT_EQ(ausgaben(), QStringList({"7E-01", "-3E-01", "-3E-01", "7E-01"}));
 
     // The A and H sets' equations.
     hoch(f.satz(1));

@@ -138,3 +138,31 @@ TEST_F(Form4Test, InfoZeigenUndWegklicken) {
     menue(&f, "meninfo");
     EXPECT_FALSE(f.info()->isVisible());
 }
+
+TEST_F(Form4Test, ProzentAusDenGenauenWerten) {
+    // The percentages come from the exact deviation, not from the one rounded for display:
+    // 1,2345 kOhm against 1 kOhm is -18,996 %, not -0,234 / 1,2345 = -18,955 %.
+    struct Fall {
+        const char* wert;
+        int reihe;
+        const char* abweichung;
+        const char* prozent;
+    };
+    const Fall faelle[] = {
+        {"1,2345", 0, "-0,234 kOhm", "-18,996"}, {"1,2345", 1, "-0,034 kOhm", "-2,795"},
+        {"3,1416", 0, "0,158 kOhm", "5,042"},    {"3,1416", 2, "-0,142 kOhm", "-4,507"},
+        {"1,666", 0, "-0,166 kOhm", "-9,964"},   {"2,2", 2, "0 kOhm", "0"},
+    };
+    for (const Fall& fall : faelle) {
+        fuellen(QString::fromUtf8(fall.wert));
+        EXPECT_EQ(f.abweichung(fall.reihe)->text(), QString::fromUtf8(fall.abweichung))
+            << fall.wert << " " << fall.reihe;
+        EXPECT_EQ(f.prozent(fall.reihe)->text(), QString::fromUtf8(fall.prozent))
+            << fall.wert << " " << fall.reihe;
+    }
+    // Enter fills the table as the button does.
+    tippen(f.sollwert(), "2,2");
+    enter(f.sollwert());
+    EXPECT_EQ(f.nennwert(0)->text(), QStringLiteral("2,2 kOhm"));
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+}

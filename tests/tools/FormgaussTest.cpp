@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,8 +83,8 @@ TEST_F(FormgaussTest, Tastenfilter) {
     EXPECT_EQ(g.matrixfeld(0, 0)->text(), QStringLiteral("1,5E3"));
     tippen(g.matrixfeld(0, 1), "2i+ab/-");
     EXPECT_EQ(g.matrixfeld(0, 1)->text(), QStringLiteral("2j+-"));
-    tippen(g.quellfeld(0), "2i.5j");
-    EXPECT_EQ(g.quellfeld(0)->text(), QStringLiteral("2,5j"));
+    tippen(g.quellfeld(0), "2i.5J");
+    EXPECT_EQ(g.quellfeld(0)->text(), QStringLiteral("2j,5j"));
 }
 
 TEST_F(FormgaussTest, NachKomplexKomplexBisZumNeuenGitter) {
@@ -98,7 +99,7 @@ TEST_F(FormgaussTest, NachKomplexKomplexBisZumNeuenGitter) {
     EXPECT_TRUE(g.loesungsfeld(1)->text().startsWith(QStringLiteral("2000+j")));
     klick(g.findChild<QRadioButton*>("Optionkomplex1"));
     ausrechnen();
-    EXPECT_EQ(g.loesungsfeld(0)->text(), QStringLiteral("1000ej"));
+    EXPECT_EQ(g.loesungsfeld(0)->text(), QStringLiteral("1000ej0"));
 
     // A new grid: every entry "0", every solution empty, and real again.
     hoch(g.anzahl());
@@ -205,4 +206,104 @@ TEST_F(FormgaussTest, BeendenGibtEinmalZurueck) {
     EXPECT_FALSE(u.uebernommen);
     g.close();
     EXPECT_EQ(u.rueckgaben, 1);
+}
+
+TEST_F(FormgaussTest, SchlechtSkalierteSystemeUndSingulaere) {
+    menue(&g, "menuallgemein");  // no units: the solutions as they are
+    struct Fall {
+        const char* name;
+        QStringList matrix;
+        QStringList quellen;
+        QStringList loesung;  // empty: "Fehler beim Lösen"
+    };
+    const Fall faelle[] = {
+        {"klein neben groß", {"1", "0", "1", "1E-13"}, {"1", "2"}, {"1", "1E+13"}},
+        {"komplex", {"1", "0", "1", "1E-13"}, {"1+j0", "2"}, {"1+j0", "1E+13+j0"}},
+        {"fast gleiche Zeilen", {"1", "1", "1", "1,000000001"}, {"2", "2,000000001"}, {"1", "1"}},
+        {"kleine Spalte", {"1E-13", "1", "2E-13", "3"}, {"2", "5"}, {"1E+13", "1"}},
+        {"gleiche Zeilen", {"1", "2", "1", "2"}, {"1", "1"}, {}},
+        {"klein und singulär", {"1E-13", "2E-13", "1", "2"}, {"1", "1"}, {}},
+        {"Rundungsrest", {"0,1", "0,3", "0,2", "0,6"}, {"1", "1"}, {}},
+        {"Rundungsrest komplex", {"0,1", "0,3j", "0,2", "0,6j"}, {"1", "1"}, {}},
+        {"groß und singulär", {"1E10", "1", "1", "1E-10"}, {"1", "1"}, {}},
+        {"Nullspalte", {"0", "1", "0", "2"}, {"1", "1"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        hoch(g.anzahl());  // a fresh grid: no complex solutions left over
+        runter(g.anzahl());
+        dialoge.gezeigt.clear();
+        system(f.matrix, f.quellen);
+        ausrechnen();
+        if (f.loesung.isEmpty()) {
+            EXPECT_EQ(dialoge.meldungen(), QStringList({"Fehler beim Lösen"})) << f.name;
+            EXPECT_EQ(loesungen(), QStringList({"", ""})) << f.name;
+        } else {
+            EXPECT_TRUE(dialoge.gezeigt.empty()) << f.name;
+            EXPECT_EQ(loesungen(), f.loesung) << f.name;
+        }
+    }
+}
+
+TEST_F(FormgaussTest, FensterPasstZurAnzahl) {
+    // Each number of unknowns has one size, whether reached from below or from above.
+    std::vector<QSize> hinauf;
+    for (int n = 2; n <= 8; ++n) {
+        QApplication::processEvents();
+        hinauf.push_back(g.size());
+        if (n > 2) {
+            EXPECT_GE(g.width(), hinauf[hinauf.size() - 2].width()) << n;
+            EXPECT_GT(g.height(), hinauf[hinauf.size() - 2].height()) << n;
+        }
+        hoch(g.anzahl());
+    }
+    for (int n = 8; n >= 2; --n) {
+        QApplication::processEvents();
+        EXPECT_EQ(g.size(), hinauf[static_cast<std::size_t>(n - 2)]) << n;
+        runter(g.anzahl());
+    }
+}
+
+TEST_F(FormgaussTest, TabDurchDasGitterEnterRechnet) {
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    for (int n : {2, 3}) {
+        if (n == 3) {
+            hoch(g.anzahl());
+        }
+        QStringList erwartet;
+        for (int i = 0; i < n; ++i) {
+            for (int k = 0; k < n; ++k) {
+                erwartet << QStringLiteral("Textmatrix%1").arg(10 * i + k);
+            }
+            erwartet << QStringLiteral("Textrechts%1").arg(i);
+        }
+        erwartet << "Command1"
+                 << "UpDown1"
+                 << "UpDown3"
+                 << "Optionkomplex0"
+                 << "UpDown2"
+                 << "UpDown4"
+                 << "UpDown5"
+                 << "Textmatrix0";
+        g.matrixfeld(0, 0)->setFocus();
+        QStringList folge = {QApplication::focusWidget()->objectName()};
+        while (folge.size() < erwartet.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            folge << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(folge, erwartet) << n;
+    }
+    // Enter in a matrix or a source field computes.
+    struct Fall {
+        QLineEdit* feld;
+        const char* ergebnis;
+    };
+    system({"2", "0", "0", "0", "4", "0", "0", "0", "5"}, {"1", "2", "3"});
+    const Fall faelle[] = {{g.matrixfeld(1, 2), "500"}, {g.quellfeld(2), "600"}};
+    for (const Fall& f : faelle) {
+        tippen(g.quellfeld(2), f.feld == g.quellfeld(2) ? "3" : "2,5");
+        enter(f.feld);
+        EXPECT_EQ(g.loesungsfeld(2)->text(), QString::fromUtf8(f.ergebnis));
+    }
+    EXPECT_TRUE(dialoge.gezeigt.empty());
 }

@@ -12,35 +12,16 @@
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
 #include "learn/Formlernen.h"
+#include "learn/LernGui.h"
 #include "tools/Bedienung.h"
 #include "tools/Formgauss.h"
 #include "ui/Zufall.h"
 
 namespace {
 
-class WerkzeugmenueTest : public ::testing::Test {
+class WerkzeugmenueTest : public LernGui {
 protected:
-    void SetUp() override {
-        const QString demo = demoKopieren(arbeit);
-        ASSERT_FALSE(demo.isEmpty());
-        haupt = std::make_unique<elvaris>(
-            st, dialoge, zufall,
-            elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return true; }});
-        haupt->starten(arbeit.path());
-        ASSERT_TRUE(haupt->datenbankOeffnen(demo));
-        haupt->show();
-        haupt->lernenBefehl();
-        lernen = haupt->lernfenster();
-        ASSERT_NE(lernen, nullptr);
-        dialoge.gezeigt.clear();
-    }
-
-    QTemporaryDir arbeit;
-    AppState st;
-    FakeDialoge dialoge;
-    Zufall zufall{5};
-    std::unique_ptr<elvaris> haupt;
-    Formlernen* lernen = nullptr;
+    WerkzeugmenueTest() : LernGui(5) {}
 };
 
 }  // namespace
@@ -58,7 +39,6 @@ TEST_F(WerkzeugmenueTest, JederEintragOeffnetSeinWerkzeugUndGibtZurueck) {
         QAction* a = lernen->menue(QString::fromLatin1(menu));
         ASSERT_NE(a, nullptr) << menu;
         EXPECT_TRUE(a->isEnabled()) << menu;
-        st.b_aufrufer = 7;
         a->trigger();
         QWidget* w = lernen->werkzeug();
         ASSERT_NE(w, nullptr) << menu;
@@ -67,7 +47,6 @@ TEST_F(WerkzeugmenueTest, JederEintragOeffnetSeinWerkzeugUndGibtZurueck) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(w->isEnabled()) << menu;  // the learner can work in it
         EXPECT_FALSE(lernen->isEnabled()) << menu;
-        EXPECT_EQ(st.b_aufrufer, 0);
         w->close();
         EXPECT_TRUE(lernen->isEnabled()) << menu;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,8 +8,6 @@
 using namespace Werkzeugtasten;
 
 TEST(Werkzeugtasten, Filter) {
-    const auto matrix = [](QChar c) { return gauss(c, Gaussfeld::Matrix); };
-    const auto quelle = [](QChar c) { return gauss(c, Gaussfeld::Quelle); };
     struct Fall {
         const char* name;
         std::function<QChar(QChar)> filter;
@@ -17,8 +15,7 @@ TEST(Werkzeugtasten, Filter) {
         const char* aus;  // the character each key becomes; "_" drops it
     };
     const Fall faelle[] = {
-        {"Matrix", matrix, "09+-,Ej.eiIJa ", "09+-,Ej,Ej____"},
-        {"Quelle", quelle, "09+-,Ej.eiIJa ", "09+-,Ej,E_____"},
+        {"Netzwerk", gauss, "09+-,Ej.eiIJa ", "09+-,Ej,Ejjj__"},
         {"Zweitor", komplex, "09+-,Ej.eiIJ°a/", "09+-,Ej,Ejjj°__"},
         {"E-Reihe", ereihe, "09,.+-Ee ", "09,,_____"},
         {"Zweige", zweige, "09,.Ee+-j ", "09,,EE____"},

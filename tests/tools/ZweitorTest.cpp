@@ -20,10 +20,15 @@ TEST(KomplexAnzeige, RundenUndZeichen) {
         {"0j4", 3, "0+j4"},
         {"-3j-4", 3, "-3-j4"},
         {"0,6666666j-0,3333333", 3, "0,667-j0,333"},
-        {"2,5j-0,0005", 3, "2,5"},  // half to even: the imaginary part rounds to 0
-        {"0,0025j0", 3, "0,002"},   // half to even
-        {"1,5E-05j2", 3, "0+j2"},
-        {"100;+0", 3, ""},  // a pair, not a complex text
+        // No nonzero part reads 0: below 0,1 the exponent form.
+        {"2,5j-0,0005", 3, "2,5-j5E-04"},
+        {"0,0025j0", 3, "2,5E-03"},
+        {"1,5E-05j2", 3, "1,5E-05+j2"},
+        {"0,3333333j0", 0, "3E-01"},  // without decimals from 1 on
+        {"12345,678j-0,1234", 2, "1,23E+04-j0,12"},
+        {"30j3,5E-15", 3, "30"},     // rounding noise beside the real part
+        {"0,0625j0", 1, "6,2E-02"},  // half to even in the mantissa
+        {"100;+0", 3, ""},           // a pair, not a complex text
         {"abc", 3, ""},
         {"3,14159j2,71828", 0, "3+j3"},
     };
