@@ -1,7 +1,5 @@
 #include "db/Aufgabendatenbank.h"
 
-#include <sqlite3.h>
-
 #include <QCollator>
 #include <QDir>
 #include <QLocale>
@@ -177,59 +175,6 @@ QString ohneGrossschreibung(const QString& text) {
     return t;
 }
 
-// The different non-empty values of a keyword field, in the order of its index, found by
-// jumping from one value to the next one in the index: a few hundred keywords cost a few
-// hundred look-ups, however many tasks carry them. nullopt when no index serves the jumps.
-std::optional<QStringList> werteUeberIndex(Database& db, const QString& feld) {
-    const QString sql = QStringLiteral("SELECT %1 FROM \"01\" WHERE %1 > ?1 ORDER BY %1 LIMIT 1")
-                            .arg(JetSql::name(feld));
-    {
-        sqlite3_stmt* plan = nullptr;
-        const QByteArray u = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
-        if (sqlite3_prepare_v2(db.handle(), u.constData(), -1, &plan, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(plan);
-            return std::nullopt;  // a missing field: the plain query reports it
-        }
-        bool suche = false;
-        int schritte = 0;
-        while (sqlite3_step(plan) == SQLITE_ROW) {
-            const QString schritt =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
-            suche = schritt.startsWith(QLatin1String("SEARCH")) &&
-                    schritt.contains(QLatin1String("COVERING INDEX"));
-            ++schritte;
-        }
-        sqlite3_finalize(plan);
-        if (!suche || schritte != 1) {
-            return std::nullopt;
-        }
-    }
-    sqlite3_stmt* st = db.vorbereitet(sql);
-    if (st == nullptr) {
-        return std::nullopt;
-    }
-    QStringList werte;
-    QByteArray letzter;  // starts empty: every value sorts after the empty text
-    for (;;) {
-        sqlite3_bind_text(st, 1, letzter.constData(), static_cast<int>(letzter.size()),
-                          SQLITE_TRANSIENT);
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            letzter = QByteArray(text, sqlite3_column_bytes(st, 0));
-        }
-        sqlite3_reset(st);
-        if (rc == SQLITE_DONE) {
-            break;
-        }
-        if (rc != SQLITE_ROW) {
-            db.fehler(sql);
-        }
-        werte << QString::fromUtf8(letzter);
-    }
-    return werte;
-}
-
 // The values of the keyword query or the tour query (the fields' distinct non-empty values,
 // case variants once, as SQLite compares without case), through the indexes when every field
 // has one. The first written form of a keyword stands for its case variants.
@@ -237,7 +182,9 @@ QStringList feldwerte(Database& db, const QStringList& felder, const QString& ab
     QStringList werte;
     QSet<QString> gesehen;
     for (const QString& feld : felder) {
-        const std::optional<QStringList> ueberIndex = werteUeberIndex(db, feld);
+        // Jumping from one value to the next in the field's index: a few hundred keywords cost a
+        // few hundred look-ups, however many tasks carry them.
+        const std::optional<QStringList> ueberIndex = db.werteUeberIndex(Schema::kAufgaben, feld);
         if (!ueberIndex) {
             return spalteLesen(db, abfrage);
         }

@@ -290,6 +290,57 @@ void Database::abfragenNativ(const QString& sql,
     }
 }
 
+std::optional<QStringList> Database::werteUeberIndex(const QString& tabelle, const QString& feld) {
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 > ?1 ORDER BY %1 LIMIT 1")
+                            .arg(JetSql::name(feld), JetSql::name(tabelle));
+    {
+        // The jump must be one search in an index that holds the field.
+        sqlite3_stmt* plan = nullptr;
+        const QByteArray u = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+        if (sqlite3_prepare_v2(m_db, u.constData(), -1, &plan, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(plan);
+            return std::nullopt;  // a missing field: the plain query reports it
+        }
+        bool suche = false;
+        int schritte = 0;
+        while (sqlite3_step(plan) == SQLITE_ROW) {
+            const QString schritt =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+            suche = schritt.startsWith(QLatin1String("SEARCH")) &&
+                    schritt.contains(QLatin1String("COVERING INDEX"));
+            ++schritte;
+        }
+        sqlite3_finalize(plan);
+        if (!suche || schritte != 1) {
+            return std::nullopt;
+        }
+    }
+    sqlite3_stmt* st = vorbereitet(sql);
+    if (st == nullptr) {
+        return std::nullopt;
+    }
+    QStringList werte;
+    QByteArray letzter;  // starts empty: every value sorts after the empty text
+    for (;;) {
+        sqlite3_bind_text(st, 1, letzter.constData(), static_cast<int>(letzter.size()),
+                          SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            letzter = QByteArray(text, sqlite3_column_bytes(st, 0));
+        }
+        sqlite3_reset(st);
+        if (rc == SQLITE_DONE) {
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            fehler(sql);
+        }
+        werte << QString::fromUtf8(letzter);
+    }
+    return werte;
+}
+
 void Database::ausfuehrenNativ(const QString& sql) {
     einfach(*this, sql);
 }

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -53,6 +54,11 @@ public:
     // Runs a native SELECT of the program's own and hands each row's values to `zeile`.
     void abfragenNativ(const QString& sql,
                        const std::function<void(const std::vector<QVariant>& werte)>& zeile);
+
+    // The different non-empty values of a text field in the order of its index, found by
+    // jumping from one value to the next in the index (values equal but for case once, as the
+    // field compares them). nullopt when no index serves the jumps.
+    std::optional<QStringList> werteUeberIndex(const QString& tabelle, const QString& feld);
 
     enum class Art { Dynaset, Snapshot };
     // A table name or a Jet SELECT statement.
