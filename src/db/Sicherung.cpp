@@ -95,6 +95,10 @@ QString Sicherung::vorratPfad() const {
     return QDir(m_ordner).filePath(QStringLiteral("sicherung.vorrat"));
 }
 
+QString Sicherung::altPfad() const {
+    return QDir(m_ordner).filePath(QStringLiteral("sicherung.alt"));
+}
+
 Sicherung::Stand Sicherung::lesen() const {
     Stand s;
     QFile f(standPfad());
@@ -156,7 +160,11 @@ void Sicherung::erneuern(const QString& datenbank) const {
         return;  // the backup is this very state already
     }
     if (s.vorrat.gueltig() && s.vorrat == f_dateistand(vorratPfad())) {
-        // The copy prepared at the last end replaces the backup in one step.
+        // The copy prepared at the last end replaces the backup in one step. The backup it
+        // replaces stays linked as sicherung.alt until the end: freeing a large file's pages
+        // takes milliseconds, which are better spent there than before the first task.
+        QFile::remove(altPfad());
+        ::link(QFile::encodeName(pfad()).constData(), QFile::encodeName(altPfad()).constData());
         if (std::rename(QFile::encodeName(vorratPfad()).constData(),
                         QFile::encodeName(pfad()).constData()) != 0) {
             throw Fehler(QStringLiteral("Die Datei %1 kann nicht ersetzt werden: %2.")
@@ -187,6 +195,7 @@ void Sicherung::sichern(const QString& datenbank) const {
 }
 
 void Sicherung::verlassen(const QString& datenbank) const {
+    QFile::remove(altPfad());
     try {
         const Stand bisher = lesen();
         const Dateistand jetzt = f_dateistand(datenbank);

@@ -42,10 +42,12 @@ class Sicherung {
 public:
     explicit Sicherung(const QString& arbeitsordner);
 
-    // "sicherung.sss", the note and the prepared copy.
+    // "sicherung.sss", the note, the prepared copy, and the backup it replaced at the opening
+    // (removed at the end).
     QString pfad() const;
     QString standPfad() const;
     QString vorratPfad() const;
+    QString altPfad() const;
 
     // `datenbank` is in the state in which the program last found or left it sound.
     bool bekannt(const QString& datenbank) const;
@@ -57,7 +59,8 @@ public:
     void sichern(const QString& datenbank) const;
     // At the program's clean end with `datenbank` open: when it changed since it was found
     // sound, it is checked and the next backup is prepared from it; a damaged file is no longer
-    // known. Never throws: the end goes on, and the next opening checks and copies.
+    // known. The backup replaced at the opening goes now. Never throws: the end goes on, and
+    // the next opening checks and copies.
     void verlassen(const QString& datenbank) const;
 
 private:

@@ -307,8 +307,12 @@ TEST_F(ElvarisTest, BekannteDateiOhnePruefungMitVorbereiteterSicherung) {
     EXPECT_EQ(st.datenbankpruefung, nullptr);
     EXPECT_EQ(inhalt(sicherung), amEnde);
     EXPECT_FALSE(QFileInfo::exists(vorrat));
+    // The backup it replaced is freed at the end, not before the first task.
+    const QString alt = arbeit.filePath("sicherung.alt");
+    EXPECT_EQ(inhalt(alt), beimOeffnen);
     EXPECT_EQ(w->lernfenster()->datenbank(), demo);
     w.reset();
+    EXPECT_FALSE(QFileInfo::exists(alt));
     EXPECT_EQ(inhalt(demo), amEnde);  // nothing to reset, nothing changed: nothing to prepare
     EXPECT_FALSE(QFileInfo::exists(vorrat));
 
