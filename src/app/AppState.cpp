@@ -12,6 +12,18 @@ void AppState::uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt) {
     grunddaten = std::move(inhalt.grunddaten);
     themen = std::move(inhalt.themen);
     listen = std::move(inhalt.listen);
+    datenbankpruefung.reset();
+}
+
+void AppState::schliessen(const Grunddaten& ohneDatenbank) {
+    s_datenbank.clear();
+    grunddaten = ohneDatenbank;
+    themen = {};
+    listen = {};
+}
+
+bool AppState::schreibbar() const {
+    return !datenbankpruefung || datenbankpruefung->urteil().gesund;
 }
 
 bool AppState::listenErneuern(Dialoge& dialoge) {

@@ -19,8 +19,11 @@
 // Aufgabenumgebung of references, so they always see what is open now.
 //
 // Start-up: engine, colour table, working folder, drive scan for the data disc, sound check,
-// local media folders. Opening a database: usage log, backup copy "sicherung.sss", keyword
-// lists, topic tree, basic data, then the remaining menus are enabled.
+// local media folders. Opening a database: usage log, keyword lists, topic tree, basic data,
+// backup copy "sicherung.sss", then the remaining menus are enabled. A database the program
+// does not know as sound (db/Sicherung) is checked page by page and backed up by a Pruefauftrag
+// while its first task shows; nothing writes into it before the verdict, and a failed one
+// closes it again. At the end, the open database is left for the next start.
 //
 // Attachments (sound, video, documents, programs, notes) of every task window go through the
 // one Anhaenge instance owned here, which starts things outside the program only through
@@ -30,8 +33,11 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Datentraeger.h"
+#include "db/Grunddaten.h"
+#include "db/Sicherung.h"
 #include "tools/Farbtabelle.h"
 
 struct AppState;
@@ -50,6 +56,7 @@ class Formeinstellung;
 class FormPruefungsstart;
 class Pruefungsfenster;
 struct Pruefungsplatz;
+class Pruefauftrag;
 
 class elvaris : public QMainWindow {
     Q_OBJECT
@@ -74,7 +81,15 @@ public:
     // "&Öffnen": asks for a file, then opens it.
     void oeffnenBefehl();
     // Opening a database as one operation; false when a step failed (its message was shown).
+    // True means the first task is loaded; the verdict on a file being checked may still close
+    // the database (urteilAnwenden).
     bool datenbankOeffnen(const QString& pfad);
+    // The verdict on the open database, once it is there: a failed check or backup closes the
+    // database with its message. Runs by itself when the verdict comes.
+    void urteilAnwenden();
+    // Waits for the verdict on the open database and applies it; commands that may write ask
+    // this first. False when it failed (the database is closed then) or none is open.
+    bool urteilAbwarten();
     // "&Beenden": log "Logout total", then close.
     void beendenBefehl();
 
@@ -153,6 +168,11 @@ private:
     bool m_lernfensterLaedt = false;
     bool m_schliesst = false;
     Anhaenge* m_anhaenge = nullptr;
+    std::optional<Sicherung> m_sicherung;  // set at the start-up
+    Grunddaten m_startGrunddaten;          // the basic data with no database open
+    // A file that failed its check stays locked against writers while windows may still hold
+    // a connection to it, until the next opening.
+    std::shared_ptr<Pruefauftrag> m_abgelehnt;
     QPointer<Formeinstellung> m_einstellungsfenster;
     QLabel* m_status = nullptr;
     QAction* m_oeffnen = nullptr;
