@@ -26,10 +26,16 @@ QString nativ(const QString& pfad) {
     return QDir::toNativeSeparators(pfad);
 }
 
-// A task is known by its designation and its random key: both travel with every copy.
-QString schluessel(const Recordset& rs) {
-    return rs.text(QStringLiteral("freieantwort")) + QLatin1Char('|') +
-           rs.text(QStringLiteral("ID1"));
+// A task is known by what every copy of it keeps: designation, type, place in the learning
+// order and question. Not by its random key ID1, which every version draws anew, so that a task
+// two versions share is one column. A task that occurs twice in one exam is told apart by its
+// count (`gesehen` counts per exam file).
+QString schluessel(const Recordset& rs, QHash<QString, int>& gesehen) {
+    const QString k = rs.text(QStringLiteral("freieantwort")) + QLatin1Char('|') +
+                      rs.text(QStringLiteral("Grundtyp")) + QLatin1Char('|') +
+                      rs.text(QStringLiteral("webtask")) + QLatin1Char('|') +
+                      QString::number(qHash(rs.text(QStringLiteral("Aufgabe"))), 16);
+    return k + QLatin1Char('#') + QString::number(gesehen[k]++);
 }
 
 struct Vollpruefung {
@@ -52,8 +58,9 @@ Vollpruefung vollLesen(const QString& pfad) {
     v.minuten = f_pruefungsminuten(*db);
     auto rs = db->oeffneRecordset(QStringLiteral("SELECT * FROM 01 ORDER BY webtask"),
                                   Database::Art::Snapshot);
+    QHash<QString, int> gesehen;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const QString k = schluessel(*rs);
+        const QString k = schluessel(*rs, gesehen);
         v.reihenfolge << k;
         v.aufgaben.insert(k, f_pruefungszeile(*rs, v.daten.verschluesselt));
         v.namen.insert(k, rs->text(QStringLiteral("freieantwort")));
@@ -154,8 +161,9 @@ Klassenuebersicht f_klassenuebersicht(const QString& raum, const QString& s_star
             auto rs = db->oeffneRecordset(QStringLiteral("SELECT * FROM 01 ORDER BY webtask"),
                                           Database::Art::Snapshot);
             bool passt = rs->recordCount() == v.reihenfolge.size();
+            QHash<QString, int> gesehen;
             for (rs->moveFirst(); passt && !rs->eof(); rs->moveNext()) {
-                const QString key = schluessel(*rs);
+                const QString key = schluessel(*rs, gesehen);
                 if (!v.aufgaben.contains(key)) {
                     passt = false;
                     break;

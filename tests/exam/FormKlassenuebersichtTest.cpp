@@ -17,6 +17,7 @@
 #include "common/FakeDrucker.h"
 #include "common/Fixture.h"
 #include "common/Pdf.h"
+#include "db/Recordset.h"
 #include "exam/FormKlassenuebersicht.h"
 #include "exam/Raumfixture.h"
 
@@ -354,6 +355,38 @@ TEST_F(FormKlassenuebersichtTest, AlleUrkundenInEinemDruckauftrag) {
     EXPECT_TRUE(pdf::text(datei, 1).startsWith("Can Özdemir"));
     EXPECT_TRUE(pdf::text(datei, 2).startsWith("Can Özdemir"));
     EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+TEST_F(FormKlassenuebersichtTest, VersionenTeilenSichIhreGemeinsamenAufgaben) {
+    // Two versions of four tasks each, drawn from eight: some tasks are in both, some in one.
+    Pruefungsraum ab(8, 4, 2);
+    std::map<QString, int> haben;  // task -> candidates whose version has it
+    for (const QString& datei : ab.freigabe.dateien) {
+        auto db = Database::oeffnen(datei);
+        auto rs = db->oeffneRecordset("01", Database::Art::Snapshot);
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            ++haben[rs->text("freieantwort")];
+        }
+    }
+    ASSERT_GT(haben.size(), 4u);
+    ASSERT_LT(haben.size(), 8u);
+    ab.kandidat(kAnna, alle(Antwort::Richtig), Ergebnisstand::Status::Abgegeben, 600, 0);
+    ab.kandidat(kCan, alle(Antwort::Richtig), Ergebnisstand::Status::Abgegeben, 600, 1);
+    FormKlassenuebersicht w(st, dialoge, drucker, ab.raum());
+
+    EXPECT_EQ(spalte(w.prueflinge(), 0), QStringList({"Meier", "Özdemir"}));
+    EXPECT_EQ(spalte(w.prueflinge(), 3), QStringList({"A", "B"}));
+    EXPECT_EQ(spalte(w.prueflinge(), 8), QStringList({"100 %", "100 %"}));
+    // One row per task, solved by every candidate whose version has it.
+    const QTableWidget* a = w.aufgaben();
+    ASSERT_EQ(a->rowCount(), static_cast<int>(haben.size()));
+    for (int r = 0; r < a->rowCount(); ++r) {
+        const int n = haben[a->item(r, 0)->text()];
+        EXPECT_EQ(a->item(r, 2)->text(), QStringLiteral("%1 von %1").arg(n))
+            << a->item(r, 0)->text().toStdString();
+    }
+    EXPECT_EQ(w.zusammenfassung()->text().section('\n', 0, 0),
+              QStringLiteral("Prüfung: Ohmsches Gesetz (Versionen A, B)"));
 }
 
 TEST_F(FormKlassenuebersichtTest, OhneAbgabeKeineUrkunden) {
