@@ -1,6 +1,8 @@
 #include "exam/Klassenuebersicht.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -8,6 +10,7 @@
 #include <map>
 
 #include "db/Database.h"
+#include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/Recordset.h"
 #include "db/Verschluesselung.h"
@@ -23,14 +26,21 @@ QString nativ(const QString& pfad) {
     return QDir::toNativeSeparators(pfad);
 }
 
-// A task is known by its designation and its random key: both travel with every copy.
-QString schluessel(const Recordset& rs) {
-    return rs.text(QStringLiteral("freieantwort")) + QLatin1Char('|') +
-           rs.text(QStringLiteral("ID1"));
+// A task is known by what every copy of it keeps: designation, type, place in the learning
+// order and question. Not by its random key ID1, which every version draws anew, so that a task
+// two versions share is one column. A task that occurs twice in one exam is told apart by its
+// count (`gesehen` counts per exam file).
+QString schluessel(const Recordset& rs, QHash<QString, int>& gesehen) {
+    const QString k = rs.text(QStringLiteral("freieantwort")) + QLatin1Char('|') +
+                      rs.text(QStringLiteral("Grundtyp")) + QLatin1Char('|') +
+                      rs.text(QStringLiteral("webtask")) + QLatin1Char('|') +
+                      QString::number(qHash(rs.text(QStringLiteral("Aufgabe"))), 16);
+    return k + QLatin1Char('#') + QString::number(gesehen[k]++);
 }
 
 struct Vollpruefung {
     Pruefungsdaten daten;
+    int minuten = 0;
     QStringList reihenfolge;                 // keys in the run's order
     QHash<QString, Aufgabenzeile> aufgaben;  // key -> task with its solutions
     QHash<QString, QString> namen;           // key -> designation
@@ -39,11 +49,18 @@ struct Vollpruefung {
 Vollpruefung vollLesen(const QString& pfad) {
     auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
     Vollpruefung v;
-    v.daten = *f_pruefungsdatenLesen(*db);
+    const std::optional<Pruefungsdaten> d = f_pruefungsdatenLesen(*db);
+    if (!d) {
+        throw Fehler(
+            QStringLiteral("Die Datei %1 ist keine freigegebene Prüfung.").arg(nativ(pfad)));
+    }
+    v.daten = *d;
+    v.minuten = f_pruefungsminuten(*db);
     auto rs = db->oeffneRecordset(QStringLiteral("SELECT * FROM 01 ORDER BY webtask"),
                                   Database::Art::Snapshot);
+    QHash<QString, int> gesehen;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const QString k = schluessel(*rs);
+        const QString k = schluessel(*rs, gesehen);
         v.reihenfolge << k;
         v.aufgaben.insert(k, f_pruefungszeile(*rs, v.daten.verschluesselt));
         v.namen.insert(k, rs->text(QStringLiteral("freieantwort")));
@@ -60,6 +77,9 @@ QString dezimal(double x, int stellen) {
 Klassenuebersicht f_klassenuebersicht(const QString& raum, const QString& s_startpfad,
                                       Formelcompclass& o_formel) {
     Klassenuebersicht k;
+    if (!QFileInfo(raum).isDir()) {
+        throw Fehler(QStringLiteral("Der Ordner %1 ist nicht vorhanden.").arg(nativ(raum)));
+    }
     // The released versions in the folder, by version letter.
     std::map<QString, Vollpruefung> versionen;
     QString freigabe;
@@ -94,6 +114,8 @@ Klassenuebersicht f_klassenuebersicht(const QString& raum, const QString& s_star
     QHash<QString, int> spalte;
     for (const auto& [version, v] : versionen) {
         k.versionen << version;
+        k.daten.push_back(v.daten);
+        k.minuten.push_back(v.minuten);
         for (const QString& key : v.reihenfolge) {
             if (!spalte.contains(key)) {
                 spalte.insert(key, static_cast<int>(k.aufgaben.size()));
@@ -134,12 +156,14 @@ Klassenuebersicht f_klassenuebersicht(const QString& raum, const QString& s_star
             z.laufart = e->laufart;
             z.status = e->status;
             z.sekunden = e->sekunden;
+            z.lebenszeichen = e->lebenszeichen;
             z.punkte.assign(n, -1);
             auto rs = db->oeffneRecordset(QStringLiteral("SELECT * FROM 01 ORDER BY webtask"),
                                           Database::Art::Snapshot);
             bool passt = rs->recordCount() == v.reihenfolge.size();
+            QHash<QString, int> gesehen;
             for (rs->moveFirst(); passt && !rs->eof(); rs->moveNext()) {
-                const QString key = schluessel(*rs);
+                const QString key = schluessel(*rs, gesehen);
                 if (!v.aufgaben.contains(key)) {
                     passt = false;
                     break;
@@ -185,17 +209,34 @@ Klassenuebersicht f_klassenuebersicht(const QString& raum, const QString& s_star
             ablehnen(QStringLiteral("beschädigt oder keine Datenbank (%1)").arg(fehler.text()));
         }
     }
-    std::sort(k.zeilen.begin(), k.zeilen.end(), [](const Klassenzeile& a, const Klassenzeile& b) {
-        return std::tie(a.version, a.pruefling.name, a.pruefling.vorname, a.pruefling.gruppe) <
-               std::tie(b.version, b.pruefling.name, b.pruefling.vorname, b.pruefling.gruppe);
-    });
+    // As a class list is sorted: "Özdemir" after "Meier", "de Vries" beside "Dietz".
+    QCollator c(QLocale(QLocale::German, QLocale::Germany));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(
+        k.zeilen.begin(), k.zeilen.end(), [&](const Klassenzeile& a, const Klassenzeile& b) {
+            if (a.version != b.version) {
+                return a.version < b.version;
+            }
+            for (const auto& [x, y] : {std::pair{&a.pruefling.name, &b.pruefling.name},
+                                       std::pair{&a.pruefling.vorname, &b.pruefling.vorname},
+                                       std::pair{&a.pruefling.gruppe, &b.pruefling.gruppe}}) {
+                if (const int r = c.compare(*x, *y); r != 0) {
+                    return r < 0;
+                }
+            }
+            return false;
+        });
     return k;
 }
 
 QString f_klassenCsv(const Klassenuebersicht& k) {
     const auto feld = [](QString t) {
+        // A name typed as "=HYPERLINK(...)" must stay a name in a spreadsheet, not a formula.
+        if (!t.isEmpty() && QStringLiteral("=+-@\t\r").contains(t.front())) {
+            t.prepend(QLatin1Char('\''));
+        }
         if (t.contains(QLatin1Char(';')) || t.contains(QLatin1Char('"')) ||
-            t.contains(QLatin1Char('\n'))) {
+            t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
             t = QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                 QLatin1Char('"');
         }
@@ -220,6 +261,18 @@ QString f_klassenCsv(const Klassenuebersicht& k) {
         csv += w.join(QLatin1Char(';')) + QLatin1Char('\n');
     }
     return csv;
+}
+
+void f_klassenCsvSchreiben(const Klassenuebersicht& k, const QString& datei) {
+    // With the byte order mark a spreadsheet opened by double click reads the umlauts as UTF-8.
+    const QByteArray inhalt = QByteArray("\xEF\xBB\xBF") + f_klassenCsv(k).toUtf8();
+    f_dateiErsetzen(datei, [&](const QString& temp) {
+        QFile f(temp);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush()) {
+            throw Fehler(
+                QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(nativ(datei)));
+        }
+    });
 }
 
 QString f_klassenText(const Klassenuebersicht& k) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exam/Ergebnisdatei.h"
+#include "exam/Pruefungsdaten.h"
 
 class Formelcompclass;
 
@@ -23,6 +24,7 @@ struct Klassenzeile {
     int beantwortet = 0;
     int aufgaben = 0;
     int sekunden = 0;
+    QDateTime lebenszeichen;  // the last write of the seat: for a handed-in exam, its hand-in
     // The points of each task, in the order of Klassenuebersicht::aufgaben; -1 where the
     // candidate's version does not have the task.
     std::vector<int> punkte;
@@ -38,13 +40,15 @@ struct Abgelehnt {
 };
 
 struct Klassenuebersicht {
-    QString name;                      // the exam's name
-    QStringList versionen;             // "" for a single version, else "A", "B", ...
-    QStringList aufgaben;              // task designations, version A's first
-    std::vector<int> maxima;           // per task
-    std::vector<int> geloest;          // per task: candidates with full points
-    std::vector<int> bearbeitet;       // per task: candidates whose version has it
-    std::vector<Klassenzeile> zeilen;  // by version, then name and first name
+    QString name;                       // the exam's name
+    QStringList versionen;              // "" for a single version, else "A", "B", ...
+    std::vector<Pruefungsdaten> daten;  // per version: what scores it (subject, thresholds)
+    std::vector<int> minuten;           // per version: the exam's time as a run counts it
+    QStringList aufgaben;               // task designations, version A's first
+    std::vector<int> maxima;            // per task
+    std::vector<int> geloest;           // per task: candidates with full points
+    std::vector<int> bearbeitet;        // per task: candidates whose version has it
+    std::vector<Klassenzeile> zeilen;   // by version, then name and first name
     std::vector<Abgelehnt> abgelehnt;
 };
 
@@ -56,5 +60,8 @@ Klassenuebersicht f_klassenuebersicht(const QString& raum, const QString& s_star
 
 // One row per candidate, one column per task: UTF-8, semicolons, German numbers.
 QString f_klassenCsv(const Klassenuebersicht& k);
+// Writes f_klassenCsv into `datei` (UTF-8 with byte order mark), replacing it whole. Throws
+// Fehler naming the file.
+void f_klassenCsvSchreiben(const Klassenuebersicht& k, const QString& datei);
 // The overview as a plain text table, as elvaris-db prints it.
 QString f_klassenText(const Klassenuebersicht& k);
