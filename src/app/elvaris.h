@@ -19,8 +19,11 @@
 // Aufgabenumgebung of references, so they always see what is open now.
 //
 // Start-up: engine, colour table, working folder, drive scan for the data disc, sound check,
-// local media folders. Opening a database: usage log, backup copy "sicherung.sss", keyword
-// lists, topic tree, basic data, then the remaining menus are enabled.
+// local media folders. Opening a database: usage log, keyword lists, topic tree, basic data,
+// backup copy "sicherung.sss", then the remaining menus are enabled. A database the program
+// does not know as sound (db/Sicherung) is checked page by page and backed up by a Pruefauftrag
+// while its first task shows; nothing writes into it before the verdict, and a failed one
+// closes it again. At the end, the open database is left for the next start.
 //
 // Attachments (sound, video, documents, programs, notes) of every task window go through the
 // one Anhaenge instance owned here, which starts things outside the program only through
@@ -31,8 +34,11 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Datentraeger.h"
+#include "db/Grunddaten.h"
+#include "db/Sicherung.h"
 #include "tools/Farbtabelle.h"
 
 struct AppState;
@@ -48,6 +54,10 @@ class QMdiSubWindow;
 class Medienstart;
 class Anhaenge;
 class Formeinstellung;
+class FormPruefungsstart;
+class Pruefungsfenster;
+struct Pruefungsplatz;
+class Pruefauftrag;
 
 class elvaris : public QMainWindow {
     Q_OBJECT
@@ -73,7 +83,9 @@ public:
     void oeffnenBefehl();
     // Opening a database as one operation; false when a step failed (its message was shown).
     // A database the learner cannot write is offered as their own copy in the working folder,
-    // and once there is one, the copy opens instead of the original.
+    // and once there is one, the copy opens instead of the original. True means the first
+    // task is loaded; the verdict on a file being checked may still close the database
+    // (urteilAnwenden).
     bool datenbankOeffnen(const QString& pfad);
     // A file handed to the program (command line, double click in the file manager), by its
     // kind: a task database opens with the learning window on its first task, an exam file in
@@ -86,10 +98,34 @@ public:
     // A patch file handed to the program: asks which task database it updates, opens that one
     // and patches it. Cancelling the question changes nothing; false then or on a failure.
     bool patchAnbieten(const QString& patchdatei);
+    // The verdict on the open database, once it is there: a failed check or backup closes the
+    // database with its message. Runs by itself when the verdict comes.
+    void urteilAnwenden();
+    // Waits for the verdict on the open database and applies it; commands that may write ask
+    // this first. False when it failed (the database is closed then) or none is open.
+    bool urteilAbwarten();
     // "&Beenden": log "Logout total", then close.
     void beendenBefehl();
 
-    enum class Menue { Oeffnen, Aktualisieren, Beenden, Pruefung, Lernen, Einstellungen, Hilfe };
+    // "Prüfung ablegen…": a candidate opens a released exam and starts it; no task database
+    // needs to be open for it.
+    void pruefungAblegenBefehl();
+    // The candidate's start of the released exam `pfad`; false when it is none (said so).
+    bool pruefungAblegen(const QString& pfad);
+    FormPruefungsstart* pruefungsstart() const;
+    // The run of a candidate's seat, while its window is open.
+    Pruefungsfenster* raumlauf() const;
+
+    enum class Menue {
+        Oeffnen,
+        Aktualisieren,
+        Beenden,
+        Pruefung,
+        Lernen,
+        Einstellungen,
+        Hilfe,
+        Ablegen
+    };
     QAction* aktion(Menue m) const;
     const Farbtabelle& farbtabelle() const;
     QMdiArea* mdi() const { return m_mdi; }
@@ -130,6 +166,8 @@ private:
     void auswahlZeigen();
     void lernfensterSchliessen();
     void einstellungenGeschlossen();
+    // Opens the run of a prepared seat in an exam window of its own.
+    void raumlaufStarten(Pruefungsplatz platz);
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -150,9 +188,17 @@ private:
     bool m_lernfensterLaedt = false;
     bool m_schliesst = false;
     Anhaenge* m_anhaenge = nullptr;
+    std::optional<Sicherung> m_sicherung;  // set at the start-up
+    Grunddaten m_startGrunddaten;          // the basic data with no database open
+    // A file that failed its check stays locked against writers while windows may still hold
+    // a connection to it, until the next opening.
+    std::shared_ptr<Pruefauftrag> m_abgelehnt;
     QPointer<Formeinstellung> m_einstellungsfenster;
     QLabel* m_status = nullptr;
     QAction* m_oeffnen = nullptr;
+    QAction* m_ablegen = nullptr;
+    QPointer<FormPruefungsstart> m_start;
+    QPointer<Pruefungsfenster> m_raumlauf;
     QAction* m_aktualisieren = nullptr;
     QAction* m_beenden = nullptr;
     QAction* m_pruefung = nullptr;

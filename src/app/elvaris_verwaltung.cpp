@@ -22,7 +22,7 @@ Formeinstellung* elvaris::einstellungen() const {
 }
 
 void elvaris::einstellungenBefehl() {
-    if (!m_datenbankOffen || m_laufOffen) {
+    if (m_laufOffen || !urteilAbwarten()) {
         return;
     }
     if (m_einstellungsfenster != nullptr) {
@@ -80,6 +80,9 @@ void elvaris::patchBefehl() {
 }
 
 bool elvaris::patchEinspielen(const QString& patchdatei) {
+    if (!urteilAbwarten()) {
+        return false;
+    }
     // The learning run ends on the old database just before the new one takes its place, and a
     // new run starts on the new tasks, in a window shown as before.
     const bool sichtbar = m_lernSub != nullptr && !m_lernSub->isHidden();

@@ -135,6 +135,10 @@ void f_dateienSchreiben(const QString& ordner,
     }
 }
 
+void f_ordnerAufPlatte(const QString& ordner) {
+    aufPlatte(ordner);
+}
+
 void f_dateiKopieren(const QString& quelle, const QString& ziel) {
     f_dateiErsetzen(ziel, [&](const QString& temp) { f_kopieren(quelle, temp); });
 }

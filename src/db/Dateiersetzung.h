@@ -28,5 +28,8 @@ void f_dateiKopieren(const QString& quelle, const QString& ziel);
 // Copies `quelle` into the new file `neu` (which must not exist yet). Throws Fehler.
 void f_kopieren(const QString& quelle, const QString& neu);
 
+// Flushes a folder to the disk, so that a rename inside it survives a crash.
+void f_ordnerAufPlatte(const QString& ordner);
+
 // The reason of a failed system call in German, for messages.
 QString f_systemfehler(int fehlernummer);

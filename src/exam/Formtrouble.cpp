@@ -25,8 +25,8 @@ Formtrouble::Formtrouble(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 }
 
 bool Formtrouble::starten(Pruefungslauf::Modus) {
-    const QString datei = m_st.pruefung.s_pruefungsdatei;
-    if (!versuchen([&] { m_lauf.f_start(datei, Pruefungslauf::Modus::Lauf, ersatzdaten()); })) {
+    const QString datei = platz() ? platz()->freigegeben : m_st.pruefung.s_pruefungsdatei;
+    if (!laufOeffnen(Pruefungslauf::Modus::Lauf)) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
@@ -44,6 +44,10 @@ bool Formtrouble::starten(Pruefungslauf::Modus) {
     // The first task's time is on the label from the start, not only after the first second.
     m_aufgabenuhr = Aufgabenuhr();
     m_aufgabenuhr.laden(m_lauf.zeitDerAufgabe());
+    // A run that goes on has the seconds its task had left.
+    if (platz() && platz()->fortgesetzt && platz()->stand.restsekunden > 0) {
+        m_aufgabenuhr.laden(platz()->stand.restsekunden);
+    }
     m_label2->setText(m_aufgabenuhr.text());
     m_label2->show();
     anzeigen();
@@ -57,10 +61,13 @@ void Formtrouble::uhrTick() {
     if (m_lauf.ausgewertet()) {
         return;
     }
+    zeitVerbraucht(1);
     if (m_aufgabenuhr.sekunde(m_lauf.zeitDerAufgabe())) {
         --m_lauf.i_restminuten;
         setWindowTitle(m_lauf.statuszeile());
         f_NachsteFrage();
+    } else if (m_aufgabenuhr.i_restsekunden % 30 == 0) {
+        platzSichern();  // the seconds left reach the room twice a minute
     }
     m_label2->setText(m_aufgabenuhr.text());
 }
@@ -110,6 +117,7 @@ void Formtrouble::f_NachsteFrage() {
     setWindowTitle(m_lauf.statuszeile());
     m_aufgabenuhr.laden(m_lauf.zeitDerAufgabe());
     m_label2->setText(m_aufgabenuhr.text());
+    platzSichern();  // the next task with its full time
     m_uhr.start(kSekunde);
 }
 

@@ -116,6 +116,9 @@ QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad
         d.stand = Laufstand::Neu;
         f_loesungenVerschluesseln(*db);
         f_pruefungsdatenSchreiben(*db, d);
+        // The copy started from the template and the choice of the whole database: only the
+        // exam's own tasks stay, in a file without free pages.
+        db->ausfuehrenNativ(QStringLiteral("VACUUM"));
     } catch (...) {
         QFile::remove(kopie);
         throw;

@@ -108,6 +108,15 @@ void f_pruefungsdatenSchreiben(Database& db, const Pruefungsdaten& d) {
     wertSetzen(db, QStringLiteral("Einheiten"), d.s_einheiten.join(QLatin1Char('\n')));
     wertSetzen(db, QStringLiteral("Verschluesselt"), d.verschluesselt ? "1" : "0");
     wertSetzen(db, QStringLiteral("Laufstand"), standText(d.stand));
+    if (d.freigegeben()) {
+        wertSetzen(db, QStringLiteral("Freigabe"), d.freigabe);
+        wertSetzen(db, QStringLiteral("Version"), d.version);
+        wertSetzen(db, QStringLiteral("Pruefungsname"), d.name);
+        wertSetzen(db, QStringLiteral("ErgebnisZeigen"), d.ergebnisZeigen ? "1" : "0");
+        wertSetzen(db, QStringLiteral("MitLoesungen"), d.mitLoesungen ? "1" : "0");
+        wertSetzen(db, QStringLiteral("Normal"), d.normalErlaubt ? "1" : "0");
+        wertSetzen(db, QStringLiteral("Schwer"), d.schwerErlaubt ? "1" : "0");
+    }
     t.bestaetigen();
 }
 
@@ -136,6 +145,14 @@ std::optional<Pruefungsdaten> f_pruefungsdatenLesen(Database& db) {
     d.s_einheiten = einheiten.isEmpty() ? QStringList() : einheiten.split(QLatin1Char('\n'));
     d.verschluesselt = w.value(QStringLiteral("Verschluesselt")) == QLatin1String("1");
     d.stand = standAus(w.value(QStringLiteral("Laufstand")));
+    const auto ja = [&](const char* name) { return w.value(QString::fromLatin1(name)) != "0"; };
+    d.freigabe = w.value(QStringLiteral("Freigabe"));
+    d.version = w.value(QStringLiteral("Version"));
+    d.name = w.value(QStringLiteral("Pruefungsname"));
+    d.ergebnisZeigen = ja("ErgebnisZeigen");
+    d.mitLoesungen = ja("MitLoesungen");
+    d.normalErlaubt = ja("Normal");
+    d.schwerErlaubt = ja("Schwer");
     return d;
 }
 

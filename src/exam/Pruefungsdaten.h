@@ -27,6 +27,16 @@ struct Pruefungsdaten {
     bool verschluesselt = false;  // Antwort, OG, UG, Wertung and Ergebnis are scrambled texts
     Laufstand stand = Laufstand::Neu;
 
+    // A released exam of an exam room; empty `freigabe` for an exam of one seat.
+    QString freigabe;            // the id every version of one release shares
+    QString version;             // "A", "B", ...
+    QString name;                // the exam's name as the teacher gave it
+    bool ergebnisZeigen = true;  // the candidate sees points and grade at the end
+    bool mitLoesungen = true;    // false: expected answers, bounds and weights were removed
+    bool normalErlaubt = true;   // which runs the teacher allows
+    bool schwerErlaubt = true;
+    bool freigegeben() const { return !freigabe.isEmpty(); }
+
     // What the compiler takes from the open task database.
     static Pruefungsdaten aus(const Grunddaten& g, const QStringList& einheiten);
     // The basic data scoring and the certificate read (subject, thresholds, lowest grade, type).

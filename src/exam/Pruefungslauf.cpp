@@ -49,7 +49,8 @@ void Pruefungslauf::f_start(const QString& datei, Modus modus, const Pruefungsda
     i_aufgabenzahl = m_rs->recordCount();
     i_offeneaufgaben = i_aufgabenzahl;
     m_rs->moveFirst();
-    // A review shows the answers of the last run, so only a new run resets them.
+    // A review shows the answers of the last run, and a continued run keeps its own, so only a
+    // new run resets them.
     if (modus == Modus::Lauf) {
         m_db->ausfuehren(
             m_fenster == Fenster::Schwer
@@ -65,6 +66,12 @@ void Pruefungslauf::f_start(const QString& datei, Modus modus, const Pruefungsda
     // really takes (a task without a time has a minute, an absurd time is cut to an hour).
     i_pruefungsdauer = f_pruefungsminuten(*m_db);
     i_restminuten = i_pruefungsdauer;
+    if (modus == Modus::Fortsetzen) {
+        int offen = 0;
+        m_db->abfragenNativ(QStringLiteral("SELECT COUNT(*) FROM \"01\" WHERE mark = 0"),
+                            [&](const std::vector<QVariant>& w) { offen = w[0].toInt(); });
+        i_offeneaufgaben = offen;
+    }
 }
 
 bool Pruefungslauf::hatAufgabe() const {
@@ -101,6 +108,9 @@ void Pruefungslauf::zeileSetzen(const QString& feld, const QVariant& wert) {
     m_rs->edit();
     m_rs->setFeld(feld, wert);
     m_rs->update();
+    if (geschrieben) {
+        geschrieben();
+    }
 }
 
 void Pruefungslauf::feldSchreiben(int position, const QString& feld, const QString& wert) {
@@ -139,6 +149,9 @@ void Pruefungslauf::ankreuzen(int i, bool an) {
         m_rs->setFeld(QStringLiteral("mark"), 1);
     }
     m_rs->update();
+    if (geschrieben) {
+        geschrieben();
+    }
 }
 
 void Pruefungslauf::beantwortungsstatus(std::optional<bool> beantwortet) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,7 +26,8 @@ struct Grunddaten;
 
 class Pruefungslauf {
 public:
-    enum class Modus { Lauf, Nachbereitung };
+    // Fortsetzen: a run of an exam room that a crash broke off goes on with its answers.
+    enum class Modus { Lauf, Nachbereitung, Fortsetzen };
     static inline const QString kSatzquelle = QStringLiteral("SELECT * FROM 01 ORDER BY webtask");
 
     // `fenster`: Fenster::Pruefung (normal run) or Fenster::Schwer (hard run).
@@ -82,8 +84,16 @@ public:
     // result stays the run's.
     void ergebnisEintragen();
     const Ergebnis& ergebnis() const { return m_ergebnis; }
+    // Ends the run without scoring it (an exam room whose results only the teacher sees).
+    void alsAbgegeben() { m_ausgewertet = true; }
     // f_bewertung: the verdict of the task on screen (line breaks are character 13).
     QString f_bewertung(const Anzeigeplan& plan, Formelcompclass& o_formel) const;
+
+    // Called after every answer, tick or state was written to the exam file (the exam room
+    // publishes the candidate's file then).
+    std::function<void()> geschrieben;
+    // The run's exam file (the exam room writes the candidate's state into it).
+    Database* datenbank() const { return m_db.get(); }
 
     // What scores the run: the exam file's own data (or the open database's for an old file).
     const Pruefungsdaten& daten() const { return m_daten; }

@@ -19,15 +19,19 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "db/Aufgabendatenbank.h"
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "exam/Ergebnishistorie.h"
+#include "exam/FormFreigabe.h"
 #include "exam/Formtrouble.h"
 #include "exam/Notengrafik.h"
 #include "exam/Pruefungsdatei.h"
 #include "exam/Pruefungsdaten.h"
+#include "exam/Pruefungsplatz.h"
 #include "exam/formprufung.h"
 #include "media/Anhaenge.h"
+#include "media/MediaPfad.h"
 #include "ui/Dialoge.h"
 #include "ui/Leertaste.h"
 
@@ -151,6 +155,7 @@ frmselect::frmselect(AppState& st, Dialoge& dialoge, Zufall& zufall, QMdiArea* m
     };
     m_zusammenstellen = knopf("Command5", "Prüfung zusammenstellen", &frmselect::zusammenstellen);
     m_speichern = knopf("Command1", "Prüfung speichern", &frmselect::speichern);
+    m_freigeben = knopf("Commandfreigeben", "Prüfung freigeben", &frmselect::freigebenKlick);
     m_laden = knopf("Command2", "Prüfung laden", &frmselect::pruefungLaden);
     m_nachbereiten = new QPushButton(QStringLiteral("Prüfung nachbereiten"), mitte);
     m_nachbereiten->setObjectName(QStringLiteral("Command4"));
@@ -204,6 +209,7 @@ void frmselect::laden() {
     m_frametree->show();
     m_framegraph->hide();
     m_speichern->setEnabled(false);
+    m_freigeben->setEnabled(false);
     laufknoepfe(false, false);
     // An exam file opened from the file manager may come before any task database: it can be
     // run and reviewed, but nothing can be compiled until a database is open.
@@ -301,6 +307,7 @@ void frmselect::f_selector() {
         if (!z.gefunden) {
             m_dialoge.meldung(QStringLiteral("Kein Datensatz mit diesen Auswahlkriterien"), kTitel);
             m_speichern->setEnabled(false);
+            m_freigeben->setEnabled(false);
             m_gefunden.reset();
             labelSetzen(QStringLiteral("Keine Aufgaben ausgewählt"));
             return;
@@ -313,6 +320,7 @@ void frmselect::f_selector() {
         m_st.pruefung.i_pruefungsdauer = z.minuten;
         labelSetzen(f_auswahltext(m_st.pruefung.s_pruefungsdatei, z.anzahl, z.minuten));
         m_speichern->setEnabled(true);
+        m_freigeben->setEnabled(true);
     } catch (const Fehler& f) {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
     }
@@ -354,8 +362,9 @@ void frmselect::speichern() {
     }
     QString kopie;
     try {
-        // The random key that decides which tasks stay is fresh once per opening.
-        m_st.sortschluesselVorbereiten(m_zufall);
+        // The random key that decides which tasks stay is fresh for every exam: two exams
+        // compiled one after the other differ.
+        f_sortschluesselErneuern(m_st.s_datenbank, m_zufall);
         auto db = Database::oeffnen(m_st.s_datenbank);
         kopie = f_pruefungZusammenstellen(
             *db, m_st.s_startpfad, m_anweisungen, gewuenscht,
@@ -420,6 +429,18 @@ void frmselect::pruefungsdateiLaden(const QString& pfad) {
         laufknoepfe(false, false);
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Laden der Prüfung"), f), kTitel);
         return;
+    }
+    // A released exam belongs to the exam room: candidates take it through "Prüfung ablegen".
+    try {
+        f_freigabeLesen(pfad);
+        m_dialoge.meldung(
+            QStringLiteral("Diese Prüfung ist für einen Prüfungsraum freigegeben. Prüflinge "
+                           "beginnen sie mit „Datei, Prüfung ablegen…“, ihre Ergebnisse zeigt die "
+                           "„Klassenübersicht“."),
+            kTitel);
+        return;
+    } catch (const Fehler&) {
+        // an exam of one seat: loaded as always
     }
     m_st.pruefung.s_pruefungsdatei = pfad;
     f_graf();
@@ -561,5 +582,48 @@ void frmselect::anhaengeSetzen(Anhaenge& anhaenge) {
 void frmselect::programmende() {
     if (m_lauf) {
         m_lauf->programmende();
+    }
+}
+
+void frmselect::freigebenKlick() {
+    FormFreigabe dialog(m_dialoge, m_st.s_startpfad,
+                        QFileInfo(m_st.pruefung.s_pruefungsdatei).completeBaseName(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        freigeben(dialog.auftrag());
+    }
+}
+
+std::optional<Freigabe> frmselect::freigeben(const Freigabeauftrag& auftrag) {
+    const int gewuenscht = m_fragenzahl->text().toInt();
+    if (!m_gefunden || gewuenscht < 1) {
+        m_dialoge.meldung(QStringLiteral("Bitte zuerst Themen und Aufgaben auswählen."), kTitel);
+        return std::nullopt;
+    }
+    try {
+        auto db = Database::oeffnen(m_st.s_datenbank);
+        const QStringList bilder = {
+            m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+            MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
+        const Freigabe f = f_freigeben(
+            *db, m_st.s_startpfad, bilder, m_anweisungen, gewuenscht,
+            Pruefungsdaten::aus(m_st.grunddaten, m_st.themen.s_einheiten), auftrag, m_zufall);
+        QString text = QStringLiteral("Die Prüfung „%1“ ist freigegeben:").arg(auftrag.name);
+        for (const QString& d : f.dateien) {
+            text += QLatin1Char('\n') + QDir::toNativeSeparators(d);
+        }
+        text += QStringLiteral("\nDie Ergebnisse kommen in den Ordner %1.")
+                    .arg(QDir::toNativeSeparators(f_ergebnisordner(auftrag.ordner)));
+        if (!auftrag.ergebnisZeigen) {
+            text += QStringLiteral("\nDie vollständigen Fassungen zum Bewerten liegen nur hier: %1")
+                        .arg(QDir::toNativeSeparators(f_lehrerordner(m_st.s_startpfad, f.id)));
+        }
+        if (!f.fehlendeBilder.isEmpty()) {
+            text += QStringLiteral("\nNicht gefundene Bilder: ") + f.fehlendeBilder.join(", ");
+        }
+        m_dialoge.meldung(text, kTitel);
+        return f;
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Freigeben der Prüfung"), f), kTitel);
+        return std::nullopt;
     }
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "db/Themenbaum.h"
+#include "exam/Freigabe.h"
 #include "exam/Pruefungsauswahl.h"
 #include "exam/Pruefungslauf.h"
 
@@ -64,6 +65,9 @@ public:
     void anhaengeSetzen(Anhaenge& anhaenge);
     // The program's printer: the exam windows print their certificate on it.
     void druckerSetzen(Drucker& drucker) { m_drucker = &drucker; }
+    // "Prüfung freigeben" with the dialog's choices: the current choice of tasks released into
+    // an exam-room folder. The result is said; nullopt when it failed (said too).
+    std::optional<Freigabe> freigeben(const Freigabeauftrag& auftrag);
     // Whether an exam run is under way (started and not yet evaluated).
     bool laufOffen() const { return m_laufOffen; }
 
@@ -97,6 +101,7 @@ private:
     void schliessen();
     void laufknoepfe(bool an, bool nachbereiten);
     void laufOffenSetzen(bool offen);
+    void freigebenKlick();
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -120,6 +125,7 @@ private:
     std::array<QLineEdit*, 4> m_person{};
     QLabel* m_label4 = nullptr;
     QPushButton* m_speichern = nullptr;
+    QPushButton* m_freigeben = nullptr;
     QPushButton* m_laden = nullptr;
     QPushButton* m_zusammenstellen = nullptr;
     QPushButton* m_nachbereiten = nullptr;

@@ -9,7 +9,9 @@
 #include "exam/Ergebnishistorie.h"
 #include "exam/Notengrafik.h"
 #include "exam/PruefungGui.h"
+#include "exam/Pruefungsdaten.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/Pruefungsdaten.h"
 #include "exam/formprufung.h"
 #include "tasks/Aufgabenansicht.h"
 
@@ -126,12 +128,16 @@ TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
             EXPECT_NE(rs->feld("Grundtyp").toInt(), 3);
         }
     }
-    // The task database itself is never overwritten with an exam.
+    // The task database itself is never overwritten with an exam (only its random keys are
+    // drawn anew for every exam).
     dialoge.gezeigt.clear();
     dialoge.antwortenDatei = {demo};
-    const QByteArray vorher = inhalt(demo);
     klick(a->knopf("Command1"));
-    EXPECT_EQ(inhalt(demo), vorher);
+    {
+        auto db = Database::oeffnen(demo);
+        EXPECT_FALSE(db->hatTabelle(kPruefungsdatenTabelle));
+        EXPECT_EQ(db->oeffneRecordset("01", Database::Art::Snapshot)->recordCount(), 36);
+    }
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Fehler beim Speichern der Prüfung\n"));
 }
