@@ -91,9 +91,9 @@ public:
     // kind: a task database opens with the learning window on its first task, an exam file in
     // the exam compiler, a patch offers to update a task database. elvaris_dateien.cpp.
     void startdateiOeffnen(const QString& pfad);
-    // Where an exam file handed to the program goes. Every exam is loaded into the exam
-    // compiler as "Prüfung laden" does; this is the one place that decides, so that an exam
-    // released for an exam room can go to the candidate's start instead.
+    // Where an exam file handed to the program goes: an exam released for an exam room to the
+    // candidate's start ("Prüfung ablegen…"), any other into the exam compiler as "Prüfung
+    // laden" does.
     void pruefungsdateiOeffnen(const QString& pfad);
     // A patch file handed to the program: asks which task database it updates, opens that one
     // and patches it. Cancelling the question changes nothing; false then or on a failure.

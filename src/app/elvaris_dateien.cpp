@@ -9,6 +9,8 @@
 #include "app/AppState.h"
 #include "app/Startoptionen.h"
 #include "app/elvaris.h"
+#include "db/Fehler.h"
+#include "exam/Pruefungsplatz.h"
 #include "exam/frmselect.h"
 #include "learn/Formlernen.h"
 #include "ui/Dialoge.h"
@@ -24,6 +26,8 @@ void elvaris::startdateiOeffnen(const QString& pfad) {
             pruefungsdateiOeffnen(pfad);
             if (m_st.pruefung.s_pruefungsdatei == pfad) {
                 qCInfo(kStart).noquote() << "Prüfung im Prüfungsgenerator geladen:" << pfad;
+            } else if (pruefungsstart() != nullptr) {
+                qCInfo(kStart).noquote() << "Prüfung ablegen:" << pfad;
             }
             return;
         case Dateiart::Patch: {
@@ -49,6 +53,14 @@ void elvaris::startdateiOeffnen(const QString& pfad) {
 void elvaris::pruefungsdateiOeffnen(const QString& pfad) {
     if (m_laufOffen) {
         return;
+    }
+    // An exam released for an exam room is a candidate's to take, not the compiler's to load.
+    try {
+        f_freigabeLesen(pfad);
+        pruefungAblegen(pfad);
+        return;
+    } catch (const Fehler&) {
+        // an exam of one seat
     }
     auswahlZeigen();
     m_auswahl->pruefungsdateiLaden(pfad);

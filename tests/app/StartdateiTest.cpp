@@ -5,16 +5,21 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
+#include "exam/FormPruefungsstart.h"
+#include "exam/Pruefungsfenster.h"
 #include "exam/Pruefungsfixture.h"
+#include "exam/Raumfixture.h"
 #include "exam/frmselect.h"
 #include "learn/Formlernen.h"
 #include "ui/Zufall.h"
@@ -92,6 +97,31 @@ TEST_F(StartdateiTest, PruefungOeffnetImPruefungsgenerator) {
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen().first().startsWith("Fehler beim Laden der Prüfung"));
     EXPECT_EQ(st.pruefung.s_pruefungsdatei, pruefung);
+}
+
+TEST_F(StartdateiTest, FreigegebenePruefungGehtZumPrueflingsstart) {
+    // An exam released for an exam room is the candidate's, not the compiler's: the
+    // candidate's start opens on it, and no exam is loaded for compiling.
+    Pruefungsraum raum(8, 4, 2);
+    ASSERT_EQ(raum.freigabe.dateien.size(), 2);
+    const QString datei = raum.freigabe.dateien.at(1);
+    haupt->startdateiOeffnen(datei);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join('|').toStdString();
+    FormPruefungsstart* s = haupt->pruefungsstart();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_TRUE(s->beginnenKnopf()->isEnabled());
+    EXPECT_TRUE(st.pruefung.s_pruefungsdatei.isEmpty());
+    EXPECT_TRUE(haupt->pruefungsauswahl() == nullptr || !haupt->pruefungsauswahl()->isVisible());
+
+    // The candidate starts it as after "Prüfung ablegen…": the run is on that version.
+    s->name()->setText("Berg");
+    s->vorname()->setText("Kim");
+    s->gruppe()->setText("E1A");
+    s->normal()->setChecked(true);
+    s->beginnenKlick();
+    ASSERT_NE(haupt->raumlauf(), nullptr) << dialoge.meldungen().join('|').toStdString();
+    EXPECT_EQ(haupt->raumlauf()->lauf().i_aufgabenzahl, 4);
 }
 
 TEST_F(StartdateiTest, PatchFragtNachDerDatenbank) {
