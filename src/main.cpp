@@ -109,6 +109,10 @@ int main(int argc, char** argv) {
         dialoge->meldung(einrichtfehler, QStringLiteral("Elvaris"));
     }
     fenster.starten(arbeitsordner);
+    if (optionen->arbeitsordner.isEmpty() && einrichtfehler.isEmpty() &&
+        optionen->screenshot.isEmpty()) {
+        fenster.demoAnbieten(f_programmdaten(QApplication::applicationDirPath()));
+    }
     if (!optionen->screenshot.isEmpty()) {
         fenster.resize(1000, 860);  // large enough to show the whole learning window
     }

@@ -79,6 +79,11 @@ public:
 
     // Start-up steps: flags, tables, working folder, drive scan, sound check, media folders.
     void starten(const QString& startpfad);
+    // After the start in the learner's own working folder: when the package brought a newer
+    // demo than the learner's copy came from, asks whether to take it; the old copy with its
+    // progress stays beside it. Either answer is noted, so the same demo is asked about once.
+    // True when the new demo is in place.
+    bool demoAnbieten(const QString& programmdaten);
     // "&Öffnen": asks for a file, then opens it.
     void oeffnenBefehl();
     // Opening a database as one operation; false when a step failed (its message was shown).

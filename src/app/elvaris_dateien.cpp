@@ -1,12 +1,14 @@
 // Files handed to the program from the command line or the file manager: each kind opens as its
 // name promises.
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
 
 #include "app/AppState.h"
+#include "app/Arbeitsordner.h"
 #include "app/Startoptionen.h"
 #include "app/elvaris.h"
 #include "db/Fehler.h"
@@ -18,6 +20,7 @@
 namespace {
 // What a handed file opened, for whoever looks (QT_LOGGING_RULES="elvaris.start.info=true").
 Q_LOGGING_CATEGORY(kStart, "elvaris.start", QtWarningMsg)
+const QString kTitel = QStringLiteral("Elvaris");
 }  // namespace
 
 void elvaris::startdateiOeffnen(const QString& pfad) {
@@ -91,5 +94,34 @@ bool elvaris::patchAnbieten(const QString& patchdatei) {
         return false;
     }
     lernenBefehl();
+    return true;
+}
+
+bool elvaris::demoAnbieten(const QString& programmdaten) {
+    const QString ordner = m_st.s_startpfad;
+    if (!f_neuereDemo(ordner, programmdaten)) {
+        return false;
+    }
+    const QString alt = f_demoAlterName(ordner, QDate::currentDate());
+    if (!m_dialoge.frage(
+            QStringLiteral("Mit dieser Programmversion ist eine neuere Demo-Datenbank gekommen. "
+                           "Die neue Demo übernehmen?\n\nIhre bisherige Demo mit Ihrem Lernstand "
+                           "bleibt als %1 im Arbeitsordner erhalten.")
+                .arg(QFileInfo(alt).fileName()),
+            kTitel)) {
+        try {
+            f_demoVermerken(ordner, programmdaten);
+        } catch (const Fehler&) {
+            // then it is asked again at the next start
+        }
+        return false;
+    }
+    try {
+        f_demoErneuern(ordner, programmdaten, QDate::currentDate());
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(f.text(), kTitel);
+        return false;
+    }
+    qCInfo(kStart).noquote() << "Neue Demo übernommen, die bisherige:" << alt;
     return true;
 }

@@ -162,3 +162,46 @@ TEST_F(StartdateiTest, PatchFragtNachDerDatenbank) {
     EXPECT_FALSE(haupt->patchAnbieten(patch));
     EXPECT_EQ(dialoge.gezeigt[0].text, "demo.ssw|Daten (*.ssw)|*.ssw");
 }
+
+TEST_F(StartdateiTest, NeuereDemoNachFrage) {
+    // The package's data: the demo the learner's copy came from, then a newer one.
+    QTemporaryDir paket;
+    const QString geteilt = paket.filePath("demo.ssw");
+    ASSERT_TRUE(QFile::copy(demo, geteilt));
+    EXPECT_FALSE(haupt->demoAnbieten(paket.path()));  // first start: noted, nothing asked
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    const QByteArray lernstand = "mein Lernstand";
+    schreiben(demo, lernstand);
+
+    const auto neuereDemo = [&](const QByteArray& text, int tage) {
+        QFile::remove(geteilt);
+        schreiben(geteilt, text);
+        QFile f(geteilt);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTimeUtc().addDays(tage),
+                      QFileDevice::FileModificationTime);
+    };
+    // "Nein": the learner keeps their copy, and is not asked about that demo again.
+    neuereDemo("Demo 2", 1);
+    dialoge.antwortenFrage.push_back(false);
+    EXPECT_FALSE(haupt->demoAnbieten(paket.path()));
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    const QString alt =
+        QStringLiteral("demo-bis-%1.ssw").arg(QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(dialoge.gezeigt[0].text,
+              "Mit dieser Programmversion ist eine neuere Demo-Datenbank gekommen. Die neue Demo "
+              "übernehmen?\n\nIhre bisherige Demo mit Ihrem Lernstand bleibt als " +
+                  alt + " im Arbeitsordner erhalten.");
+    EXPECT_EQ(inhalt(demo), lernstand);
+    EXPECT_FALSE(haupt->demoAnbieten(paket.path()));
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+
+    // "Ja" to the next one: the new demo in place, the old copy beside it.
+    neuereDemo("Demo 3", 2);
+    dialoge.antwortenFrage.push_back(true);
+    EXPECT_TRUE(haupt->demoAnbieten(paket.path()));
+    EXPECT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(inhalt(demo), "Demo 3");
+    EXPECT_EQ(inhalt(arbeit.filePath(alt)), lernstand);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+}
