@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -202,6 +203,14 @@ TEST_F(PruefungsraumTest, EineKlasseSchreibtEinePruefung) {
         csv[0].startsWith("Name;Vorname;Gruppe;Version;Status;Beantwortet;Zeit (min);"
                           "Punkte;Maximal;Prozent;Note;"));
     EXPECT_TRUE(csv[1].startsWith("Schueler00;Kim;E1A;A;abgegeben;1;")) << csv[1].toStdString();
+
+    // elvaris-db ergebnisse prints the same class.
+    QProcess kommando;
+    kommando.start(QStringLiteral(ELVARIS_DB),
+                   {"ergebnisse", raum, "--arbeitsordner", arbeit.path()});
+    ASSERT_TRUE(kommando.waitForFinished(60000));
+    EXPECT_EQ(kommando.exitCode(), 0) << kommando.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(kommando.readAllStandardOutput()), f_klassenText(k));
 
     // The teacher's "Klassenübersicht" in the compiler shows the same class.
     ASSERT_TRUE(haupt->datenbankOeffnen(demo));
