@@ -277,11 +277,16 @@ bool Recordset::findFirst(const QString& kriteriumText) {
 }
 
 int Recordset::feldIndex(const QString& feld) const {
+    const auto bekannt = m_schreibweisen.constFind(feld);
+    if (bekannt != m_schreibweisen.constEnd()) {
+        return bekannt.value();
+    }
     const auto it = m_index.constFind(feld.toLower());
     if (it == m_index.constEnd()) {
         throw Fehler(QStringLiteral("Das Feld %1 fehlt in der Datenbank %2.")
                          .arg(feld, QDir::toNativeSeparators(m_db.pfad())));
     }
+    m_schreibweisen.insert(feld, it.value());
     return it.value();
 }
 
