@@ -212,6 +212,8 @@ void elvaris::starten(const QString& startpfad) {
     m_st.o_formel->f_E96Fullen();
     m_st.i_rechnerliste = 20;
     m_st.s_startpfad = startpfad;
+    // Copies a crash left while the backup, an exam file or a document was being replaced.
+    f_resteImOrdnerEntfernen(startpfad);
     m_st.farbtabelle = f_farbtabelle();
 
     resize(twipsZuPixel(12300), twipsZuPixel(9300));
@@ -273,6 +275,7 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
         return false;
     }
     m_st.uebernehmen(pfad, std::move(inhalt));
+    f_resteEntfernen(pfad);  // the copy of a patch that a crash interrupted
     // The learning window is loaded hidden and starts its run on the new database; a run on
     // the previous database ends here.
     lernfensterLaden();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -200,6 +201,33 @@ TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
     // No temporary file is left beside the backup.
     EXPECT_EQ(QDir(arbeit.path()).entryList({".sicherung*"}, QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+// Copies left by a crash while the backup or a patch was being written go at the next start
+// and at the next opening of that database.
+TEST_F(ElvarisTest, ResteAbgestuerzterErsetzungenVerschwinden) {
+    const pid_t tot = [] {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::_exit(0);
+        }
+        ::waitpid(kind, nullptr, 0);
+        return kind;
+    }();
+    ASSERT_TRUE(QDir(arbeit.path()).mkdir("kurs"));
+    const QString kurs = bauen(arbeit, kleineQuelle(), "kurs/klein.ssw");
+    const QString sicherungsrest =
+        arbeit.filePath(QStringLiteral(".sicherung.sss.neu-%1-0").arg(tot));
+    const QString patchrest = arbeit.filePath(QStringLiteral("kurs/.klein.ssw.neu-%1-2").arg(tot));
+    for (const QString& r : {sicherungsrest, patchrest}) {
+        schreiben(r, QByteArray(1 << 16, 'x'));
+    }
+    auto w = starten();
+    EXPECT_FALSE(QFileInfo::exists(sicherungsrest));
+    EXPECT_TRUE(QFileInfo::exists(patchrest));
+    ASSERT_TRUE(w->datenbankOeffnen(kurs));
+    EXPECT_FALSE(QFileInfo::exists(patchrest));
+    EXPECT_EQ(QDir(arbeit.path()).entryList({".*neu*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(ElvarisTest, SicherungNichtAnlegbar) {

@@ -49,6 +49,9 @@ TEST(Patch, BehaeltGrunddatenUndErsetztAufgaben) {
     const QString db = bauen(dir, kleineQuelle(), "lernen.ssw");
     const QString patch = bauen(dir, neueAusgabe(), "patch.ptc");
     const QByteArray patchVorher = inhalt(patch);
+    // Only the learner may read the database; the new edition keeps that.
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(patch, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 
     Grunddaten g;
     f_grunddatenlesen(db, g);
@@ -60,6 +63,8 @@ TEST(Patch, BehaeltGrunddatenUndErsetztAufgaben) {
     const Datenbankinhalt neu = f_patch(patch, db, g);
 
     EXPECT_EQ(bezeichnungen(db), QStringList({"N1"}));
+    EXPECT_EQ(QFile::permissions(db) & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     // What the patch brings: lists, access record, database type.
     EXPECT_EQ(neu.grunddaten.b_datenbanktyp, Datenbanktyp::Stichwort4);
     EXPECT_EQ(neu.grunddaten.s_passwort, "ptch");

@@ -86,10 +86,14 @@ TEST_F(FormNeuhilfTest, LoesungOeffnenBearbeitenSpeichernWiederOeffnen) {
         bearbeitet.join('\n').contains(QStringLiteral("GS-10 |18pt|b|auto|0|Arial] [neu|18pt|i|")))
         << bearbeitet.join('\n').toStdString();
 
+    // A file only its owner may read stays so after the save.
+    const auto nurEigentuemer = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(loesung, nurEigentuemer);
     menue("menuspeichern")->trigger();
     EXPECT_TRUE(dialoge.gezeigt.empty()) << dialoge.meldungen().join('\n').toStdString();
     EXPECT_FALSE(text()->document()->isModified());
     EXPECT_TRUE(inhalt(loesung).contains("neu"));
+    EXPECT_EQ(QFile::permissions(loesung) & 0x7077, nurEigentuemer);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no leftovers
 
     FakeDialoge d2;
