@@ -118,8 +118,8 @@ QStringList Pruefungsfenster::bildordner() const {
             MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
 }
 
-void Pruefungsfenster::merkerSpeichern() {
-    versuchen([&] { m_lauf.f_Antwortmerker(antwortboxen()); });
+bool Pruefungsfenster::merkerSpeichern() {
+    return versuchen([&] { m_lauf.f_Antwortmerker(antwortboxen()); });
 }
 
 void Pruefungsfenster::sperren(bool gesperrt) {

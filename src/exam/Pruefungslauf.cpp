@@ -89,7 +89,11 @@ int Pruefungslauf::zeitDerAufgabe() const {
     if (!hatAufgabe()) {
         return 0;
     }
-    return static_cast<int>(std::nearbyint(m_rs->feld(QStringLiteral("Zeit")).toDouble()));
+    try {
+        return static_cast<int>(std::nearbyint(m_rs->feld(QStringLiteral("Zeit")).toDouble()));
+    } catch (const Fehler&) {
+        return 0;  // the clock runs its default time; the task's display says what failed
+    }
 }
 
 void Pruefungslauf::zeileSetzen(const QString& feld, const QVariant& wert) {

@@ -116,8 +116,9 @@ private:
     void selektorAnlegen();
     void listenZeigen();
     void knopfleisteSetzen();
-    // Display of the current task: plan, picture 1, multimedia bar.
-    void anzeigen(bool tooltips);
+    // Display of the current task: plan, picture 1, multimedia bar. A task that cannot be
+    // read gives a message (false).
+    bool anzeigen(bool tooltips);
     // Starts the run on `pfad` with the selection `auswahl`; shows the failure and keeps the
     // previous run then.
     bool starten(const QString& pfad, const QString& auswahl);
@@ -126,7 +127,8 @@ private:
     void andereAufgabe();
     // What follows a run start: captions, totals, first task, lists.
     void nachStart();
-    void merkerSpeichern();
+    // Records the answer on screen in the current task; a message and false when it cannot.
+    bool merkerSpeichern();
     QString merkerText() const;
     void zeitZeigen();
     void antwortenEinrichten();

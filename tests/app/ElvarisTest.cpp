@@ -13,6 +13,7 @@
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
+#include "common/Fremddateien.h"
 #include "db/Database.h"
 #include "db/Nutzungslog.h"
 #include "db/Verschluesselung.h"
@@ -201,6 +202,32 @@ TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
     // No temporary file is left beside the backup.
     EXPECT_EQ(QDir(arbeit.path()).entryList({".sicherung*"}, QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+// A database that lacks a table or field the program reads, or whose topic tree it cannot
+// read, is refused with its message before the backup is replaced; the program stays on the
+// database it had (a missing field used to end the program when the first task was shown).
+TEST_F(ElvarisTest, UnvollstaendigeDatenbankWirdAbgewiesen) {
+    auto w = starten();
+    ASSERT_TRUE(w->datenbankOeffnen(demo));
+    const QByteArray sicherung = inhalt(arbeit.filePath("sicherung.sss"));
+    for (const Fremddatenbank& f : fremddatenbanken()) {
+        SCOPED_TRACE(f.name);
+        const QString p = fremddatenbankBauen(arbeit, f);
+        const QByteArray vorher = inhalt(p);
+        dialoge.gezeigt.clear();
+        EXPECT_FALSE(w->datenbankOeffnen(p));
+        ASSERT_EQ(dialoge.meldungen().size(), 1);
+        const QString m = dialoge.meldungen().first();
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8(f.meldung))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.grund))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(p))) << m.toStdString();
+        EXPECT_EQ(st.s_datenbank, demo);
+        EXPECT_EQ(w->lernfenster()->datenbank(), demo);
+        EXPECT_EQ(inhalt(arbeit.filePath("sicherung.sss")), sicherung);
+        EXPECT_EQ(inhalt(p), vorher);
+    }
+    EXPECT_TRUE(w->lernfenster()->sitzung().hatAufgabe());
 }
 
 // Copies left by a crash while the backup or a patch was being written go at the next start

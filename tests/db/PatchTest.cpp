@@ -113,7 +113,20 @@ TEST(Patch, FehlschlagLaesstDatenbankUnveraendert) {
         {datei("halb.ptc", inhalt(gut).left(20000)), "ist keine Aufgabendatenbank"},
         {dir.filePath("fehlt.ptc"), "fehlt.ptc"},
         {datenbank("ohne01.ptc", [](Database& d) { d.ausfuehrenNativ("DROP TABLE \"01\""); }),
-         "die Tabelle 01 fehlt"},
+         "Die Tabelle 01 fehlt in der Datenbank"},
+        // The whole schema is checked before the copy replaces anything: a patch without a field
+        // of the task table, or without the access record, would fail only when a task is shown.
+        {datenbank(
+             "ohneAufgabe.ptc",
+             [](Database& d) { d.ausfuehrenNativ("ALTER TABLE \"01\" DROP COLUMN Aufgabe"); }),
+         "ist keine Aufgabendatenbank:\nDas Feld Aufgabe fehlt in der Tabelle 01 der "
+         "Datenbank"},
+        {datenbank("ohneZugang.ptc",
+                   [](Database& d) {
+                       d.ausfuehrenNativ("DROP TABLE \"Stru-4-1\"");
+                       d.ausfuehrenNativ("DROP TABLE \"stru1-1\"");
+                   }),
+         "Die Tabelle stru1-1 fehlt in der Datenbank"},
         {datenbank("kurz.ptc",
                    [](Database& d) {
                        d.ausfuehrenNativ(

@@ -1,0 +1,90 @@
+#include "db/Schemapruefung.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QSet>
+
+#include "db/Database.h"
+#include "db/Fehler.h"
+#include "db/Schema.h"
+
+namespace {
+
+// The fields of the auxiliary tables the program reads; the task table's are Schema's list.
+struct Tabelle {
+    QString name;
+    QStringList felder;
+};
+
+std::vector<Tabelle> gelesen() {
+    QStringList aufgaben;
+    for (const Schema::Feld& f : Schema::aufgabenfelder()) {
+        aufgaben << f.name;
+    }
+    return {{Schema::kAufgaben, aufgaben},
+            {Schema::kThemen,
+             {Schema::kThemaI, Schema::kThemaJ, Schema::kThemaK, Schema::kHauptname,
+              Schema::kTeilname, Schema::kUntername}},
+            {Schema::kEinheiten, {Schema::kEinheitenfeld}},
+            {Schema::kGrunddaten, {Schema::kGrunddatenfeld}},
+            {Schema::kZugang, {Schema::kZugangsfeld}}};
+}
+
+// The columns of a table in lower case; empty when there is no such table.
+QSet<QString> spalten(Database& db, const QString& tabelle) {
+    QSet<QString> s;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), "SELECT name FROM pragma_table_info(?)", -1, &st,
+                           nullptr) != SQLITE_OK) {
+        db.fehler(QStringLiteral("pragma_table_info"));
+    }
+    const QByteArray u = tabelle.toUtf8();
+    sqlite3_bind_text(st, 1, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        s.insert(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower());
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        db.fehler(QStringLiteral("pragma_table_info"));
+    }
+    return s;
+}
+
+}  // namespace
+
+QStringList f_schemamaengel(Database& db) {
+    const QString datei = QDir::toNativeSeparators(db.pfad());
+    QStringList maengel;
+    for (const Tabelle& t : gelesen()) {
+        // A view of that name is no table the program could write into.
+        if (!db.hatTabelle(t.name)) {
+            maengel
+                << QStringLiteral("Die Tabelle %1 fehlt in der Datenbank %2.").arg(t.name, datei);
+            continue;
+        }
+        const QSet<QString> da = spalten(db, t.name);
+        QStringList fehlen;
+        for (const QString& f : t.felder) {
+            if (!da.contains(f.toLower())) {
+                fehlen << f;
+            }
+        }
+        if (fehlen.size() == 1) {
+            maengel << QStringLiteral("Das Feld %1 fehlt in der Tabelle %2 der Datenbank %3.")
+                           .arg(fehlen.first(), t.name, datei);
+        } else if (!fehlen.isEmpty()) {
+            maengel << QStringLiteral("Die Felder %1 fehlen in der Tabelle %2 der Datenbank %3.")
+                           .arg(fehlen.join(QStringLiteral(", ")), t.name, datei);
+        }
+    }
+    return maengel;
+}
+
+void f_schemaPruefen(Database& db) {
+    if (const QStringList m = f_schemamaengel(db); !m.isEmpty()) {
+        throw Fehler(m.join(QLatin1Char('\n')));
+    }
+}
