@@ -264,6 +264,11 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
         m_dialoge.meldung(f.text(), QString());  // the procedures' messages have no title
         return false;
     }
+    // The learning window goes with the database it works on; what was typed into its
+    // composition is kept unless the learner lets it go.
+    if (!lernfensterFreigeben()) {
+        return false;
+    }
     const QString sicherung = QDir(m_st.s_startpfad).filePath(QStringLiteral("sicherung.sss"));
     try {
         f_dateiKopieren(pfad, sicherung);
@@ -285,20 +290,29 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
     return true;
 }
 
-void elvaris::lernfensterSchliessen() {
-    if (m_lernSub == nullptr) {
-        return;
-    }
-    if (m_lernSub->isHidden()) {
-        delete m_lernSub.data();  // never shown: no run to log
-    } else {
-        m_lernSub->close();  // logs the run's result
-        delete m_lernSub.data();
-    }
+bool elvaris::lernfensterFreigeben() {
+    return m_lernfenster == nullptr || m_lernfenster->dokumentSchliessen();
 }
 
-void elvaris::lernfensterLaden() {
-    lernfensterSchliessen();
+bool elvaris::lernfensterSchliessen() {
+    if (m_lernSub == nullptr) {
+        return true;
+    }
+    if (!lernfensterFreigeben()) {
+        return false;
+    }
+    // Hidden, it was never shown: no run to log. Shown, closing logs the run's result.
+    if (!m_lernSub->isHidden() && !m_lernSub->close()) {
+        return false;
+    }
+    delete m_lernSub.data();
+    return true;
+}
+
+bool elvaris::lernfensterLaden() {
+    if (!lernfensterSchliessen()) {
+        return false;
+    }
     m_lernfensterLaedt = true;
     m_lernfenster = new Formlernen(m_st, m_dialoge, m_zufall);
     m_lernfenster->anhaengeSetzen(*m_anhaenge);
@@ -313,6 +327,7 @@ void elvaris::lernfensterLaden() {
     if (!geladen) {
         delete m_lernSub.data();
     }
+    return geladen;
 }
 
 Formlernen* elvaris::lernfenster() const {
@@ -364,6 +379,11 @@ void elvaris::pruefungBefehl() {
 }
 
 void elvaris::closeEvent(QCloseEvent* e) {
+    // A composition with changes asks first; "Abbrechen" keeps the program as it is.
+    if (!lernfensterFreigeben()) {
+        e->ignore();
+        return;
+    }
     // The video and note windows go first (the note is stored), then the settings.
     m_schliesst = true;
     m_anhaenge->schliessen();

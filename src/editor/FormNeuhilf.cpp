@@ -33,6 +33,7 @@
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
+const QString kAbbrechen = QStringLiteral("Abbrechen");
 const QString kFilter = QStringLiteral("Rich Text (*.rtf)|*.rtf|Text (*.txt)|*.txt");
 constexpr int kZusammenstellungSeitenbreite = 11500;
 
@@ -312,9 +313,10 @@ void FormNeuhilf::closeEvent(QCloseEvent* e) {
             m_datei.isEmpty()
                 ? QStringLiteral("Das Dokument")
                 : QStringLiteral("Das Dokument %1").arg(QDir::toNativeSeparators(m_datei));
-        if (m_dialoge.frage(name + QStringLiteral(" wurde geändert.\nÄnderungen speichern?"),
-                            kTitel) &&
-            !speichern()) {
+        const int antwort =
+            m_dialoge.wahl(name + QStringLiteral(" wurde geändert.\nÄnderungen speichern?"), kTitel,
+                           {QStringLiteral("&Ja"), QStringLiteral("&Nein"), kAbbrechen});
+        if (antwort == 2 || (antwort == 0 && !speichern())) {
             e->ignore();  // not saved: the window stays with its document
             return;
         }

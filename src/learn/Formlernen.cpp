@@ -203,7 +203,7 @@ void Formlernen::aktivieren() {
 
 void Formlernen::closeEvent(QCloseEvent* e) {
     // A composition still open asks about its changes before it goes with this window.
-    if (m_dokument != nullptr && !m_dokument->close()) {
+    if (!dokumentSchliessen()) {
         e->ignore();
         return;
     }

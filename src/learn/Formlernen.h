@@ -63,6 +63,8 @@ public:
     void aufgabeDrucken(int zoomProzent);
     void aufgabeUndBildZusammenstellen();
     FormNeuhilf* dokumentfenster() const { return m_dokument; }
+    // Closes the composition, which asks about its changes; false when the learner keeps it.
+    bool dokumentSchliessen();
 
     // The text of the evaluation panel.
     QLabel* loesung() const { return m_rahmentext; }

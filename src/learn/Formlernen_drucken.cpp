@@ -70,6 +70,10 @@ void Formlernen::aufgabeDrucken(int zoomProzent) {
     f_dokumentdrucken(tx, zoomProzent, windowTitle(), *m_drucker, m_dialoge, this);
 }
 
+bool Formlernen::dokumentSchliessen() {
+    return m_dokument == nullptr || m_dokument->close();
+}
+
 void Formlernen::aufgabeUndBildZusammenstellen() {
     if (m_drucker == nullptr || !m_sitzung.hatAufgabe()) {
         return;

@@ -197,18 +197,27 @@ TEST_F(FormNeuhilfTest, SchliessenFragtNachAenderungen) {
     ASSERT_TRUE(fenster->f_dateioffnen(loesung, FormNeuhilf::Dateiformat::Rtf));
     QSignalSpy geschlossen(fenster.get(), &FormNeuhilf::geschlossen);
     QTest::keyClicks(text(), QStringLiteral("x"));
+    // "Abbrechen": the window stays with its document.
+    dialoge.antwortenWahl = {2};
+    menue("menubeenden")->trigger();
+    EXPECT_TRUE(fenster->isVisible());
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].art, QStringLiteral("wahl"));
+    EXPECT_TRUE(dialoge.gezeigt[0].text.endsWith(" wurde geändert.\nÄnderungen speichern?"));
+    EXPECT_EQ(dialoge.gezeigt[0].knoepfe, QStringList({"&Ja", "&Nein", "Abbrechen"}));
     // "Ja", but saving fails: the window stays.
     QFile::remove(loesung);
     QDir(dir.path()).mkdir(QFileInfo(loesung).fileName());
-    dialoge.antwortenFrage = {true};
+    dialoge.gezeigt.clear();
+    dialoge.antwortenWahl = {0};
     menue("menubeenden")->trigger();
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(geschlossen.count(), 0);
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);
-    EXPECT_EQ(dialoge.gezeigt[0].art, QStringLiteral("frage"));
-    EXPECT_TRUE(dialoge.gezeigt[0].text.endsWith(" wurde geändert.\nÄnderungen speichern?"));
+    EXPECT_EQ(dialoge.gezeigt[1].art, QStringLiteral("meldung"));
+    EXPECT_TRUE(text()->document()->isModified());
     // "Nein": closed without saving.
-    dialoge.antwortenFrage = {false};
+    dialoge.antwortenWahl = {1};
     menue("menubeenden")->trigger();
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_EQ(geschlossen.count(), 1);
