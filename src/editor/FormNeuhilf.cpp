@@ -78,6 +78,25 @@ FormNeuhilf::FormNeuhilf(Dialoge& dialoge, Drucker& drucker, QWidget* eltern)
 
 FormNeuhilf::~FormNeuhilf() = default;
 
+void FormNeuhilf::setNurLesen(bool nurLesen) {
+    m_nurLesen = nurLesen;
+    m_text->setReadOnly(nurLesen);
+    // Read-only text still shows where the cursor is and lets a selection be made.
+    m_text->setTextInteractionFlags(nurLesen
+                                        ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                        : Qt::TextEditorInteraction);
+    for (const char* name : {"menuoeffnen", "menuspeichern", "menuspeichernunter"}) {
+        findChild<QAction*>(QString::fromLatin1(name))->setEnabled(!nurLesen);
+    }
+    // The format commands change the document even when it takes no typing: they go too.
+    if (QMenu* format = findChild<QMenu*>(QStringLiteral("menuformat"))) {
+        format->menuAction()->setEnabled(!nurLesen);
+        for (QAction* a : format->actions()) {
+            a->setEnabled(!nurLesen);
+        }
+    }
+}
+
 void FormNeuhilf::menuesAnlegen() {
     const auto eintrag = [this](QMenu* m, const char* name, const QString& text, auto befehl) {
         QAction* a = m->addAction(text);
@@ -96,6 +115,7 @@ void FormNeuhilf::menuesAnlegen() {
             [this] { speichernUnter(); });
 
     QMenu* format = menuBar()->addMenu(QStringLiteral("F&ormat"));
+    format->setObjectName(QStringLiteral("menuformat"));
     const auto zeichen = [this](auto aendern) {
         QTextCharFormat f;
         aendern(f, m_text->textCursor().charFormat());
@@ -202,6 +222,9 @@ void FormNeuhilf::f_Aufgabedrucken(const QString& s_Bild) {
 }
 
 void FormNeuhilf::oeffnenBefehl() {
+    if (m_nurLesen) {
+        return;
+    }
     const QString start =
         m_datei.isEmpty() ? QDir::currentPath() : QFileInfo(m_datei).absolutePath();
     const auto pfad = m_dialoge.dateiOeffnen(QStringLiteral("Dokument öffnen"),
@@ -244,6 +267,9 @@ bool FormNeuhilf::schreiben(const QString& pfad) {
 }
 
 bool FormNeuhilf::speichern() {
+    if (m_nurLesen) {
+        return false;
+    }
     if (m_datei.isEmpty()) {
         return speichernUnter();
     }
@@ -251,6 +277,9 @@ bool FormNeuhilf::speichern() {
 }
 
 bool FormNeuhilf::speichernUnter() {
+    if (m_nurLesen) {
+        return false;
+    }
     const QString start =
         m_datei.isEmpty() ? QDir::currentPath() : QFileInfo(m_datei).absolutePath();
     const QString name =
@@ -308,7 +337,7 @@ void FormNeuhilf::statusZeigen() {
 }
 
 void FormNeuhilf::closeEvent(QCloseEvent* e) {
-    if (m_text->document()->isModified()) {
+    if (!m_nurLesen && m_text->document()->isModified()) {
         const QString name =
             m_datei.isEmpty()
                 ? QStringLiteral("Das Dokument")

@@ -140,9 +140,11 @@ void Anhaenge::notizZeigen(const Anhangaktion& a, const Anhangkontext& fenster) 
 }
 
 void Anhaenge::loesungZeigen(const Anhangaktion& a) {
-    // The solution opens in the document editor, modally: it can be read, printed and edited.
+    // The solution opens in the document editor, modally and read-only: the course's file is
+    // read and printed, never changed from here.
     delete m_loesung.data();
     m_loesung = new FormNeuhilf(m_dialoge, m_drucker, m_haupt);
+    m_loesung->setNurLesen(true);
     m_loesung->setAttribute(Qt::WA_DeleteOnClose);
     m_loesung->setWindowModality(Qt::ApplicationModal);
     if (!m_loesung->f_dateioffnen(a.pfad, FormNeuhilf::Dateiformat::Rtf)) {

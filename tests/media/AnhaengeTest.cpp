@@ -12,6 +12,7 @@
 #include "common/FakeDialoge.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
+#include "common/Pdf.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
 #include "editor/FormNeuhilf.h"
@@ -153,7 +154,34 @@ TEST_F(AnhaengeTest, TipNachDerAuswertung) {
     const QString text = loesung->text()->toPlainText();
     EXPECT_TRUE(text.startsWith("Lösungsweg: unbelasteter Spannungsteiler")) << text.toStdString();
     EXPECT_TRUE(text.contains("U2 = 15 V · 4,7 kΩ / 14,7 kΩ = 4,80 V")) << text.toStdString();
+
+    // The course's file is shown, not handed over for editing: typing, formatting and saving
+    // change nothing, closing asks nothing, printing works.
+    const QString datei = arbeit.filePath("Bilder/loesung_gs14.rtf");
+    const QByteArray vorher = inhalt(datei);
+    dialoge.gezeigt.clear();
+    loesung->text()->setFocus();
+    QTest::keyClicks(loesung->text(), QStringLiteral("ueberschrieben"));
+    QTest::keyClick(loesung->text(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(loesung->text(), Qt::Key_Delete);
+    QTest::keyClick(loesung->text(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(loesung->text(), Qt::Key_S, Qt::ControlModifier);
+    for (const char* name :
+         {"menuspeichern", "menuspeichernunter", "menuoeffnen", "menufett", "menurechts"}) {
+        QAction* a = loesung->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    EXPECT_FALSE(loesung->speichern());
+    EXPECT_EQ(loesung->text()->toPlainText(), text);
+    EXPECT_FALSE(loesung->text()->document()->isModified());
+    loesung->findChild<QAction*>("menudrucken")->trigger();
+    EXPECT_TRUE(pdf::text(pdfDatei()).contains("Lösungsweg"))
+        << pdf::text(pdfDatei()).toStdString();
     loesung->close();
+    EXPECT_TRUE(dialoge.gezeigt.empty()) << dialoge.meldungen().join('\n').toStdString();
+    EXPECT_EQ(inhalt(datei), vorher);
 }
 
 TEST_F(AnhaengeTest, NotizWirdInDieAufgabeGeschrieben) {
