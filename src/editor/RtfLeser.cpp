@@ -39,6 +39,7 @@ struct Zeichenzustand {
     bool inTabelle = false;
     int ueberspringen = 1;   // \ucN
     bool auslassen = false;  // inside a skipped destination
+    qsizetype anfang = 0;    // where the group begins in the text (its "{")
     enum class Ziel { Text, Schriften, Farben, Bild } ziel = Ziel::Text;
 };
 
@@ -62,9 +63,12 @@ public:
         while (m_pos < n) {
             const QChar c = m_text[m_pos];
             if (c == QLatin1Char('{')) {
+                // The fallback of a \uN never reaches beyond its group.
+                m_nochAuslassen = 0;
                 ++m_pos;
                 if (static_cast<int>(m_stapel.size()) < kMaxTiefe) {
                     m_stapel.push_back(m_stapel.back());
+                    m_stapel.back().anfang = m_pos - 1;
                     m_neueGruppe = true;
                 } else {
                     ++m_ueberTiefe;
@@ -72,6 +76,7 @@ public:
                 continue;
             }
             if (c == QLatin1Char('}')) {
+                m_nochAuslassen = 0;
                 ++m_pos;
                 if (m_ueberTiefe > 0) {
                     --m_ueberTiefe;
@@ -106,7 +111,8 @@ private:
         const Zeichenzustand& innen = m_stapel.back();
         const Zeichenzustand& aussen = m_stapel[m_stapel.size() - 2];
         if (innen.ziel == Zeichenzustand::Ziel::Bild && aussen.ziel != Zeichenzustand::Ziel::Bild) {
-            bildEinfuegen(innen.auslassen);
+            bildEinfuegen(innen.auslassen,
+                          QStringView(m_text).mid(innen.anfang, m_pos - innen.anfang));
         }
         if (innen.ziel == Zeichenzustand::Ziel::Schriften) {
             schriftAbschliessen();
@@ -245,6 +251,18 @@ private:
             m_bildFormat = "PNG";
         } else if (ist("jpegblip")) {
             m_bildFormat = "JPG";
+        } else if (ist("dibitmap")) {
+            m_bildFormat = "DIB";
+        } else if (ist("wmetafile")) {
+            m_bildFormat = "WMF";
+        } else if (ist("emfblip")) {
+            m_bildFormat = "EMF";
+        } else if (ist("macpict")) {
+            m_bildFormat = "PICT";
+        } else if (ist("pmmetafile")) {
+            m_bildFormat = "OS/2-Metafile";
+        } else if (ist("wbitmap")) {
+            m_bildFormat = "DDB";
         } else if (ist("picwgoal")) {
             m_bildBreite = std::max(0, n) / 15.0;
         } else if (ist("pichgoal")) {
@@ -371,6 +389,11 @@ private:
     }
 
     void zeichen(QChar c) {
+        // The fallback of a \uN is skipped wherever it stands, in a skipped group too.
+        if (m_nochAuslassen > 0) {
+            --m_nochAuslassen;
+            return;
+        }
         Zeichenzustand& s = z();
         if (s.auslassen) {
             return;
@@ -397,10 +420,6 @@ private:
                 return;
             case Zeichenzustand::Ziel::Text:
                 break;
-        }
-        if (m_nochAuslassen > 0) {
-            --m_nochAuslassen;
-            return;
         }
         if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() >= 0xFFFE) {
             return;  // control characters and non-characters carry nothing to see
@@ -500,7 +519,12 @@ private:
         laufSchreiben();
         const int spalten = std::max(1, static_cast<int>(m_cellx.size()));
         if (m_tabelle == nullptr) {
-            absatzformatSetzen();
+            // The paragraph before a table ends with \par, which opens an empty one; the table
+            // takes its place, as it does in other programs. A table at the very start keeps
+            // the empty paragraph a document needs before it.
+            if (!leerenAbsatzEntfernen()) {
+                absatzformatSetzen();
+            }
             QTextTableFormat tf;
             tf.setBorder(1);
             tf.setCellPadding(3);
@@ -527,13 +551,39 @@ private:
         m_cursor = m_tabelle->cellAt(m_zeile, 0).firstCursorPosition();
     }
 
+    // Removes the empty paragraph at the cursor when a paragraph of the same frame precedes
+    // it; the cursor is then at that paragraph's end. False when there is none to remove.
+    bool leerenAbsatzEntfernen() {
+        if (m_cursor.block().length() != 1 || !m_lauf.isEmpty()) {
+            return false;
+        }
+        const QTextBlock vorher = m_cursor.block().previous();
+        if (!vorher.isValid()) {
+            return false;
+        }
+        QTextCursor davor(vorher);
+        if (davor.currentFrame() != m_cursor.currentFrame() || davor.currentTable() != nullptr) {
+            return false;  // a table ends right before: Qt needs the paragraph between two
+        }
+        m_cursor.deletePreviousChar();
+        return true;
+    }
+
     void zelleEnde() {
         if (!textZiel() || (!z().inTabelle && m_tabelle == nullptr)) {
             return;
         }
         zelleSicherstellen();
         laufSchreiben();
-        absatzformatSetzen();
+        // "\par\cell" ends the cell's last paragraph once (as other programs write it), not
+        // with an empty one after it.
+        const QTextTableCell zelle = m_tabelle->cellAt(m_cursor);
+        if (m_cursor.block().length() == 1 && zelle.isValid() &&
+            m_cursor.block() != zelle.firstCursorPosition().block()) {
+            m_cursor.deletePreviousChar();
+        } else {
+            absatzformatSetzen();
+        }
         m_laufLaenge = 0;
         if (m_spalte + 1 < m_tabelle->columns()) {
             ++m_spalte;
@@ -571,18 +621,29 @@ private:
         m_pos += anzahl;
     }
 
-    void bildEinfuegen(bool ausgelassen) {
+    void bildEinfuegen(bool ausgelassen, QStringView gruppe) {
         if (ausgelassen || m_bildFormat.isEmpty()) {
             return;
         }
         const QByteArray daten = m_bildRoh.isEmpty() ? QByteArray::fromHex(m_bildDaten) : m_bildRoh;
         QImage bild;
-        if (daten.isEmpty() || !bild.loadFromData(daten, m_bildFormat.constData())) {
-            return;
-        }
-        const QString name = Dokumentbild::einbetten(m_dok, bild);
         QTextImageFormat f;
-        f.setName(name);
+        if (m_bildFormat == "DIB") {
+            bild = Dokumentbild::dibLesen(daten);
+        } else if (m_bildFormat == "PNG" || m_bildFormat == "JPG") {
+            bild.loadFromData(daten, m_bildFormat.constData());
+        }
+        if (bild.isNull()) {
+            // A format Qt cannot show (WMF, EMF, PICT) or damaged data: a placeholder that
+            // says so, and the picture as it was written, so that saving keeps it.
+            const QSize groesse(m_bildBreite > 0 ? static_cast<int>(m_bildBreite) : 160,
+                                m_bildHoehe > 0 ? static_cast<int>(m_bildHoehe) : 60);
+            bild = Dokumentbild::platzhalter(
+                groesse, QStringLiteral("Bild im Format %1 kann nicht angezeigt werden")
+                             .arg(QString::fromLatin1(m_bildFormat)));
+            f.setProperty(Dokumentbild::kOriginalRtf, gruppe.toString());
+        }
+        f.setName(Dokumentbild::einbetten(m_dok, bild));
         const double w = (m_bildBreite > 0 ? m_bildBreite : bild.width()) * m_bildSkalaX / 100.0;
         const double h = (m_bildHoehe > 0 ? m_bildHoehe : bild.height()) * m_bildSkalaY / 100.0;
         f.setWidth(w * m_zoom / 100.0);
