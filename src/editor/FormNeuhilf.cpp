@@ -307,7 +307,8 @@ void FormNeuhilf::vorschau() {
 }
 
 void FormNeuhilf::drucken() {
-    f_dokumentdrucken(*m_text, 100, windowTitle(), m_drucker, m_dialoge, this);
+    // One document, one printout: the same layout the print preview shows and prints.
+    f_dokumentdrucken(*m_text, m_text->zoom(), windowTitle(), m_drucker, m_dialoge, this);
     statusZeigen();
 }
 

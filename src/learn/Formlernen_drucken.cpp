@@ -67,6 +67,11 @@ void Formlernen::aufgabeDrucken(int zoomProzent) {
     }
     RichTextControl tx;
     RtfLeser::lesen(frage, *tx.document(), 100);
+    // A question text has no page of its own: it prints close to the paper's top left corner.
+    Seitenwerte seite = tx.seite();
+    seite.links = kFragedruckRand;
+    seite.oben = kFragedruckRand;
+    tx.setSeite(seite);
     f_dokumentdrucken(tx, zoomProzent, windowTitle(), *m_drucker, m_dialoge, this);
 }
 

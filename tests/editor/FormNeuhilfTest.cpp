@@ -23,6 +23,7 @@
 #include "editor/FormNeuhilf.h"
 #include "editor/RichTextControl.h"
 #include "editor/RtfLeser.h"
+#include "editor/frmPrintPreview.h"
 
 using rtfbeispiel::beschreibung;
 
@@ -273,13 +274,12 @@ TEST_F(FormNeuhilfTest, DruckenAufPdf) {
     const QString t = pdf::text(pdfDatei());
     EXPECT_TRUE(t.contains(QString::fromUtf8("Lösung zu GS-10"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromUtf8("zweiter Absatz")));
-    // Printing sets the left and top margin to 300 twips (15 pt).
-    EXPECT_EQ(text()->seite().links, 300);
-    EXPECT_EQ(text()->seite().oben, 300);
+    // The document prints with its own margins (1000 twips, 50 pt) and keeps them.
+    EXPECT_EQ(text()->seite(), (Seitenwerte{11906, 16837, 1000, 800, 900, 700}));
     const auto woerter = pdf::woerter(pdfDatei());
     const auto gegeben = pdf::finde(woerter, QStringLiteral("Gegeben:"));
     ASSERT_TRUE(gegeben);
-    EXPECT_NEAR(gegeben->xMin, 15, 1.5);
+    EXPECT_NEAR(gegeben->xMin, 50, 1.5);
     EXPECT_EQ(pdf::bilder(pdfDatei()), 1);
 
     // Cancelling the dialog prints nothing and says nothing.
@@ -294,6 +294,36 @@ TEST_F(FormNeuhilfTest, DruckenAufPdf) {
     menue("menudrucken")->trigger();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Der Drucker kann nicht angesprochen werden: "));
+}
+
+// One document, one printout: "&Drucken" of the editor and "&Print" of the preview put the same
+// words at the same places on the same pages, also after the page setup changed the margins.
+TEST_F(FormNeuhilfTest, EditorUndVorschauDruckenGleich) {
+    ASSERT_TRUE(fenster->f_dateioffnen(loesung, FormNeuhilf::Dateiformat::Rtf));
+    Seitenwerte s = text()->seite();
+    s.links = 2000;
+    text()->setSeite(s);
+    const auto lage = [](const QString& datei) {
+        QStringList l;
+        for (const pdf::Wort& w : pdf::woerter(datei)) {
+            l << QStringLiteral("%1@%2,%3").arg(w.text).arg(qRound(w.xMin)).arg(qRound(w.yMin));
+        }
+        return l;
+    };
+    menue("menudrucken")->trigger();
+    const QStringList editor = lage(pdfDatei());
+    const int seiten = pdf::seiten(pdfDatei());
+    QFile::remove(pdfDatei());
+    {
+        frmPrintPreview vorschau(*text(), fenster->windowTitle(), drucker, dialoge, fenster.get());
+        vorschau.drucken();
+    }
+    EXPECT_EQ(pdf::seiten(pdfDatei()), seiten);
+    EXPECT_EQ(lage(pdfDatei()), editor);
+    ASSERT_FALSE(editor.isEmpty());
+    EXPECT_TRUE(editor.join(' ').contains("Gegeben:@100,")) << editor.join(' ').toStdString();
+    EXPECT_EQ(text()->seite().links, 2000);
+    EXPECT_EQ(text()->zoom(), 100);
 }
 
 TEST_F(FormNeuhilfTest, DruckbereichUndKopien) {
