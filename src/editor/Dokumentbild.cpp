@@ -100,11 +100,19 @@ QImage Dokumentbild::platzhalter(QSize groesse, const QString& hinweis) {
     p.drawRect(bild.rect().adjusted(0, 0, -1, -1));
     // Text needs the fonts of a GUI application; without one the box stays empty.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        // As large as fits, down to a size that is still legible.
+        const QRect feld = bild.rect().adjusted(4, 2, -4, -2);
         QFont f = p.font();
-        f.setPixelSize(std::clamp(groesse.height() / 4, 9, 14));
-        p.setFont(f);
+        for (int px = 14; px >= 7; --px) {
+            f.setPixelSize(px);
+            p.setFont(f);
+            const QRect noetig = p.boundingRect(feld, Qt::AlignCenter | Qt::TextWordWrap, hinweis);
+            if (feld.contains(noetig)) {
+                break;
+            }
+        }
         p.setPen(QColor(0x44, 0x44, 0x44));
-        p.drawText(bild.rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, hinweis);
+        p.drawText(feld, Qt::AlignCenter | Qt::TextWordWrap, hinweis);
     }
     return bild;
 }
