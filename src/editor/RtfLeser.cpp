@@ -39,7 +39,6 @@ struct Zeichenzustand {
     bool inTabelle = false;
     int ueberspringen = 1;   // \ucN
     bool auslassen = false;  // inside a skipped destination
-    qsizetype anfang = 0;    // where the group begins in the text (its "{")
     enum class Ziel { Text, Schriften, Farben, Bild } ziel = Ziel::Text;
 };
 
@@ -68,7 +67,6 @@ public:
                 ++m_pos;
                 if (static_cast<int>(m_stapel.size()) < kMaxTiefe) {
                     m_stapel.push_back(m_stapel.back());
-                    m_stapel.back().anfang = m_pos - 1;
                     m_neueGruppe = true;
                 } else {
                     ++m_ueberTiefe;
@@ -81,8 +79,9 @@ public:
                 if (m_ueberTiefe > 0) {
                     --m_ueberTiefe;
                 } else if (m_stapel.size() > 1) {
-                    gruppeEnde();
+                    const Zeichenzustand innen = m_stapel.back();
                     m_stapel.pop_back();
+                    gruppeEnde(innen);
                 }
                 m_neueGruppe = false;
                 continue;
@@ -107,12 +106,12 @@ public:
 private:
     Zeichenzustand& z() { return m_stapel.back(); }
 
-    void gruppeEnde() {
-        const Zeichenzustand& innen = m_stapel.back();
-        const Zeichenzustand& aussen = m_stapel[m_stapel.size() - 2];
+    // `innen` has just ended; the state around it is current again, and a picture goes where
+    // its group began (what the group set, a table paragraph among it, no longer counts).
+    void gruppeEnde(const Zeichenzustand& innen) {
+        const Zeichenzustand& aussen = m_stapel.back();
         if (innen.ziel == Zeichenzustand::Ziel::Bild && aussen.ziel != Zeichenzustand::Ziel::Bild) {
-            bildEinfuegen(innen.auslassen,
-                          QStringView(m_text).mid(innen.anfang, m_pos - innen.anfang));
+            bildEinfuegen(innen.auslassen);
         }
         if (innen.ziel == Zeichenzustand::Ziel::Schriften) {
             schriftAbschliessen();
@@ -229,6 +228,16 @@ private:
         Zeichenformat& f = s.format;
         const bool an = !hatZahl || n != 0;
         const auto ist = [&w](const char* name) { return w == QLatin1String(name); };
+        // The words that describe a picture, to write it again as it was read.
+        static const char* const bildwoerter[] = {
+            "pngblip",    "jpegblip",  "dibitmap",     "wmetafile", "emfblip",      "macpict",
+            "pmmetafile", "wbitmap",   "picw",         "pich",      "picwgoal",     "pichgoal",
+            "picscalex",  "picscaley", "wbmbitspixel", "wbmplanes", "wbmwidthbytes"};
+        if (s.ziel == Zeichenzustand::Ziel::Bild && m_bildWoerter.size() < 1000 &&
+            std::any_of(std::begin(bildwoerter), std::end(bildwoerter), ist)) {
+            m_bildWoerter +=
+                QLatin1Char('\\') + w.toString() + (hatZahl ? QString::number(n) : QString());
+        }
         if (ist("fonttbl")) {
             s.ziel = Zeichenzustand::Ziel::Schriften;
         } else if (ist("colortbl")) {
@@ -243,6 +252,7 @@ private:
             m_bildFormat.clear();
             m_bildBreite = m_bildHoehe = 0;
             m_bildSkalaX = m_bildSkalaY = 100;
+            m_bildWoerter.clear();
         } else if (ist("shppict")) {
             s.auslassen = false;  // Word's picture wrapper: its PNG is the picture to show
         } else if (uebersprungen(w)) {
@@ -356,9 +366,11 @@ private:
         } else if (ist("intbl")) {
             s.inTabelle = true;
         } else if (ist("trowd")) {
-            m_cellx.clear();
+            if (textZiel()) {  // a row inside a skipped destination or a picture is none
+                m_cellx.clear();
+            }
         } else if (ist("cellx")) {
-            if (m_cellx.size() < kMaxSpalten) {
+            if (textZiel() && m_cellx.size() < kMaxSpalten) {
                 m_cellx.push_back(n);
             }
         } else if (ist("cell")) {
@@ -575,15 +587,7 @@ private:
         }
         zelleSicherstellen();
         laufSchreiben();
-        // "\par\cell" ends the cell's last paragraph once (as other programs write it), not
-        // with an empty one after it.
-        const QTextTableCell zelle = m_tabelle->cellAt(m_cursor);
-        if (m_cursor.block().length() == 1 && zelle.isValid() &&
-            m_cursor.block() != zelle.firstCursorPosition().block()) {
-            m_cursor.deletePreviousChar();
-        } else {
-            absatzformatSetzen();
-        }
+        absatzformatSetzen();
         m_laufLaenge = 0;
         if (m_spalte + 1 < m_tabelle->columns()) {
             ++m_spalte;
@@ -621,7 +625,7 @@ private:
         m_pos += anzahl;
     }
 
-    void bildEinfuegen(bool ausgelassen, QStringView gruppe) {
+    void bildEinfuegen(bool ausgelassen) {
         if (ausgelassen || m_bildFormat.isEmpty()) {
             return;
         }
@@ -641,7 +645,12 @@ private:
             bild = Dokumentbild::platzhalter(
                 groesse, QStringLiteral("Bild im Format %1 kann nicht angezeigt werden")
                              .arg(QString::fromLatin1(m_bildFormat)));
-            f.setProperty(Dokumentbild::kOriginalRtf, gruppe.toString());
+            QString original = QStringLiteral("{\\pict") + m_bildWoerter;
+            const QByteArray hex = daten.toHex();
+            for (qsizetype i = 0; i < hex.size(); i += 128) {
+                original += QLatin1Char('\n') + QString::fromLatin1(hex.mid(i, 128));
+            }
+            f.setProperty(Dokumentbild::kOriginalRtf, original + QStringLiteral("\n}"));
         }
         f.setName(Dokumentbild::einbetten(m_dok, bild));
         const double w = (m_bildBreite > 0 ? m_bildBreite : bild.width()) * m_bildSkalaX / 100.0;
@@ -682,6 +691,7 @@ private:
     QByteArray m_bildDaten;  // hex digits
     QByteArray m_bildRoh;    // \bin data
     QByteArray m_bildFormat;
+    QString m_bildWoerter;  // "\\wmetafile8\\picw2000..." as read
     double m_bildBreite = 0;
     double m_bildHoehe = 0;
     int m_bildSkalaX = 100;

@@ -338,9 +338,10 @@ TEST(RtfLeser, UnicodeErsatzZaehltNurInSeinerGruppe) {
     }
 }
 
-// Files as LibreOffice and pandoc write them: headings with bookmarks, tables whose cells end
-// with \par\cell, non-ASCII as \uN with a fallback. Text, formats and tables come through, and
-// a table follows its paragraph without an empty one between.
+// Files as LibreOffice and pandoc write them: headings with bookmarks, tables, non-ASCII as \uN
+// with a fallback. Text, formats and tables come through, and a table follows its paragraph
+// without an empty one between. pandoc ends each cell with "\par\cell", which LibreOffice too
+// reads as the text and an empty paragraph after it.
 TEST(RtfLeser, DateienAndererProgramme) {
     QTextDocument lo;
     RtfLeser::lesen(rtfDatei("libreoffice.rtf"), lo);
@@ -362,8 +363,7 @@ TEST(RtfLeser, DateienAndererProgramme) {
     ASSERT_NE(t, nullptr);
     for (int r = 0; r < t->rows(); ++r) {
         for (int s = 0; s < t->columns(); ++s) {
-            const QTextTableCell z = t->cellAt(r, s);
-            EXPECT_EQ(z.firstCursorPosition().block(), z.lastCursorPosition().block());
+            EXPECT_EQ(t->cellAt(r, s).lastCursorPosition().block().text(), QString());
         }
     }
     EXPECT_EQ(t->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("Größe"));
@@ -392,7 +392,9 @@ TEST(RtfLeser, DibUndPlatzhalterFuerMetafiles) {
     EXPECT_DOUBLE_EQ(bilder[2].width(), 100.0);  // its goal size, 1500 x 750 twips
     EXPECT_DOUBLE_EQ(bilder[2].height(), 50.0);
     const QString wmf = bilder[2].stringProperty(Dokumentbild::kOriginalRtf);
-    EXPECT_TRUE(wmf.startsWith("{\\pict\\wmetafile8")) << wmf.toStdString();
+    EXPECT_EQ(wmf,
+              "{\\pict\\wmetafile8\\picw2000\\pich1000\\picwgoal1500\\pichgoal750\n"
+              "0100090000036e0000000000050000000b0200000000\n}");
     EXPECT_FALSE(Dokumentbild::bild(d, bilder[2].name()).isNull());
     EXPECT_TRUE(bilder[0].stringProperty(Dokumentbild::kOriginalRtf).isEmpty());
 

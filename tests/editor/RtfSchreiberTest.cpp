@@ -128,6 +128,13 @@ TEST(RtfSchreiber, TabellenWieAndereProgrammeSieLesen) {
              tabelle(c, "A1");
              c.insertText("Nach");
          }},
+        {"leerer Absatz am Ende einer Zelle",
+         [](QTextCursor& c) {
+             QTextTable* t = tabelle(c, "b");
+             QTextCursor z = t->cellAt(0, 0).lastCursorPosition();
+             z.insertBlock();
+             c.insertText("Nach");
+         }},
         {"zwei Tabellen und ein leerer Absatz",
          [](QTextCursor& c) {
              c.insertText("Vor");
@@ -145,6 +152,7 @@ TEST(RtfSchreiber, TabellenWieAndereProgrammeSieLesen) {
         QTextDocument zurueck;
         RtfLeser::lesen(rtf, zurueck);
         EXPECT_EQ(gliederung(zurueck), gliederung(d)) << rtf.toStdString();
+        EXPECT_EQ(zurueck.toRawText(), d.toRawText());
         // Every \trowd that opens a table follows a \par, unless the document starts with it.
         for (qsizetype i = rtf.indexOf("\\trowd"); i >= 0; i = rtf.indexOf("\\trowd", i + 1)) {
             const QString davor = rtf.left(i).trimmed();
