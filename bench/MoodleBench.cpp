@@ -1,9 +1,14 @@
 // Moodle XML with 10 000 tasks: the export of a generated database and the import of that
-// file into a new one (reading, mapping, rich text and writing the database).
+// file into a new one (reading, mapping, rich text and writing the database); and a bank of
+// 8 000 questions whose pasted pictures are all called "image.png", each of another content.
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -56,6 +61,45 @@ void MoodleImport(benchmark::State& state) {
     }
 }
 BENCHMARK(MoodleImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kBilder = 8000;
+
+QByteArray gleicheBildnamen() {
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    for (int n = 0; n < kBilder; ++n) {
+        QImage bild(4, 4, QImage::Format_RGB32);
+        bild.fill(QColor::fromRgb(static_cast<QRgb>(n * 2654435761u)));
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        xml += QStringLiteral(
+                   "<question type=\"description\"><name><text>F%1</text></name>"
+                   "<questiontext format=\"html\"><text><![CDATA[<p>Bild %1</p>"
+                   "<img src=\"@@PLUGINFILE@@/image.png\">]]></text>"
+                   "<file name=\"image.png\" path=\"/\" encoding=\"base64\">")
+                   .arg(n)
+                   .toUtf8() +
+               png.toBase64() + "</file></questiontext></question>\n";
+    }
+    return xml + "</quiz>\n";
+}
+
+void MoodleImportGleicheBildnamen(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString xml = dir.filePath("bilder.xml");
+    QFile f(xml);
+    f.open(QIODevice::WriteOnly);
+    f.write(gleicheBildnamen());
+    f.close();
+    int n = 0;
+    for (auto _ : state) {
+        const QString ziel = dir.filePath(QStringLiteral("neu%1.ssw").arg(n));
+        benchmark::DoNotOptimize(
+            f_moodleImport(xml, ziel, dir.filePath(QStringLiteral("Bilder%1").arg(n++))));
+    }
+}
+BENCHMARK(MoodleImportGleicheBildnamen)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// Opening a task database: the file check, keyword lists, topic tree and basic data, as the
-// main window runs them before it takes a database over. Arguments: number of tasks, extra
-// characters per question text.
+// Opening a task database: keyword lists, topic tree and basic data, with the page-by-page
+// check beside them (a file the program does not know) and without it (a file it left sound at
+// its last end). Arguments: number of tasks, extra characters per question text.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,19 @@ void BM_DatenbankOeffnen(benchmark::State& state) {
             benchmark::DoNotOptimize(f_datenbankinhalt(pfad, Grunddaten{}));
         } catch (const Fehler&) {
             state.SkipWithError("Öffnen fehlgeschlagen");
+        }
+    }
+}
+
+void BM_BekannteDatenbankLesen(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pfad = bauen(dir, state);
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(
+                f_datenbankinhaltLesen(pfad, Grunddaten{}, [] { return QString(); }));
+        } catch (const Fehler&) {
+            state.SkipWithError("Lesen fehlgeschlagen");
         }
     }
 }
@@ -70,6 +83,11 @@ BENCHMARK(BM_Einzeln<2>)
     ->Args({10000, 4096})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DatenbankOeffnen)
+    ->Args({10000, 0})
+    ->Args({10000, 4096})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BekannteDatenbankLesen)
     ->Args({10000, 0})
     ->Args({10000, 4096})
     ->Args({100000, 0})

@@ -15,8 +15,10 @@
 #include "db/Grunddaten.h"
 #include "db/Themenbaum.h"
 #include "db/Verschluesselung.h"
+#include "exam/Ergebnishistorie.h"
 #include "exam/Pruefungsauswahl.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/Pruefungsdaten.h"
 #include "exam/Pruefungslauf.h"
 #include "formula/Formelcompclass.h"
 
@@ -107,14 +109,19 @@ void BM_Auswertung(benchmark::State& state) {
     QTemporaryDir dir;
     const QString datei = dir.filePath("pruefung.psw");
     f_datenbankBauen(quelle(static_cast<int>(state.range(0)), true), datei);
+    {
+        // Only an evaluated run may be reviewed.
+        auto db = Database::oeffnen(datei);
+        f_historieEintragen(*db, 50, 5);
+    }
     Formelcompclass formel;
-    Grunddaten g;
     Pruefungslauf lauf(Fenster::Pruefung);
     // A review keeps the recorded answers; f_Auswertung scores them all.
-    lauf.f_start(datei, Pruefungslauf::Modus::Nachbereitung);
+    lauf.f_start(datei, Pruefungslauf::Modus::Nachbereitung,
+                 Pruefungsdaten::aus(Grunddaten{}, kEinheiten));
     for (auto _ : state) {
         try {
-            benchmark::DoNotOptimize(lauf.f_Auswertung(kEinheiten, formel, g));
+            benchmark::DoNotOptimize(lauf.f_Auswertung(formel));
         } catch (const Fehler&) {
             state.SkipWithError("Auswertung fehlgeschlagen");
         }
@@ -135,7 +142,8 @@ void BM_Speichern(benchmark::State& state) {
     const QString ziel = dir.filePath("pruefung.psw");
     for (auto _ : state) {
         try {
-            const QString kopie = f_pruefungZusammenstellen(*db, dir.path(), a, 100);
+            const QString kopie = f_pruefungZusammenstellen(
+                *db, dir.path(), a, 100, Pruefungsdaten::aus(Grunddaten{}, kEinheiten));
             f_pruefungAblegen(kopie, ziel);
         } catch (const Fehler&) {
             state.SkipWithError("Speichern fehlgeschlagen");

@@ -12,14 +12,18 @@ void AppState::uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt) {
     grunddaten = std::move(inhalt.grunddaten);
     themen = std::move(inhalt.themen);
     listen = std::move(inhalt.listen);
-    m_sortschluesselErneuert = false;
+    datenbankpruefung.reset();
 }
 
-void AppState::sortschluesselVorbereiten(Zufall& zufall) {
-    if (!m_sortschluesselErneuert) {
-        f_sortschluesselErneuern(s_datenbank, zufall);
-        m_sortschluesselErneuert = true;
-    }
+void AppState::schliessen(const Grunddaten& ohneDatenbank) {
+    s_datenbank.clear();
+    grunddaten = ohneDatenbank;
+    themen = {};
+    listen = {};
+}
+
+bool AppState::schreibbar() const {
+    return !datenbankpruefung || datenbankpruefung->urteil().gesund;
 }
 
 bool AppState::listenErneuern(Dialoge& dialoge) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "db/Aufgabendatenbank.h"
+#include "db/Pruefauftrag.h"
 #include "exam/Pruefungsstand.h"
 #include "formula/Formelcompclass.h"
 #include "tasks/Aufgabenumgebung.h"
@@ -30,6 +31,9 @@ struct AppState {
     Grunddaten grunddaten;
     Themendaten themen;
     Stichwortlisten listen;
+    // The check and backup of s_datenbank while they still run or when they failed; empty for
+    // a file known sound. Connections that change the file wait for its verdict.
+    std::shared_ptr<Pruefauftrag> datenbankpruefung;
 
     // The one formula engine, created at start-up and released when the main window closes.
     std::unique_ptr<Formelcompclass> o_formel;
@@ -48,17 +52,17 @@ struct AppState {
         return {s_startpfad, grunddaten, themen.s_einheiten, o_formel, i_rechnerliste, bo_mcfest};
     }
 
-    // Makes `pfad` the open database with what opening it read.
+    // Makes `pfad` the open database with what opening it read (its check, if any, is set
+    // afterwards).
     void uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt);
+    // No database is open any more; `ohneDatenbank` are the basic data of the start-up.
+    void schliessen(const Grunddaten& ohneDatenbank);
+    // Waits for the verdict on the open database: true when it may be written (also when no
+    // check runs). Throws nothing.
+    bool schreibbar() const;
     // Keyword lists and topic tree of the open database anew (activation of the learning
     // window, closing the settings). On failure the procedure's message is shown and the
     // previous lists stay; false then.
     bool listenErneuern(Dialoge& dialoge);
     bool themenErneuern(Dialoge& dialoge);
-    // Renews the random sort key ID1 of the open database once per opening; the exam compiler
-    // calls it before it compiles. Throws Fehler.
-    void sortschluesselVorbereiten(Zufall& zufall);
-
-private:
-    bool m_sortschluesselErneuert = false;
 };

@@ -23,8 +23,13 @@
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
+#include "db/Pruefauftrag.h"
+#include "exam/FormPruefungsstart.h"
+#include "exam/Formtrouble.h"
+#include "exam/formprufung.h"
 #include "exam/frmselect.h"
 #include "learn/Formlernen.h"
+#include "learn/Lernsitzung.h"
 #include "media/Anhaenge.h"
 #include "ui/Dialoge.h"
 #include "ui/QtDrucker.h"
@@ -127,7 +132,29 @@ elvaris::elvaris(AppState& st, Dialoge& dialoge, Zufall& zufall, Umgebung umgebu
     statusZeigen();
 }
 
-elvaris::~elvaris() = default;
+elvaris::~elvaris() {
+    // The windows with connections to the database go first, then a check still running ends.
+    delete m_lernSub.data();
+    delete m_auswahlSub;
+    m_auswahlSub = nullptr;
+    m_auswahl = nullptr;
+    const bool schreibbar = m_st.schreibbar();
+    m_st.datenbankpruefung.reset();
+    m_abgelehnt.reset();
+    if (!m_datenbankOffen || !schreibbar || !m_sicherung) {
+        return;
+    }
+    // A database found sound is left for the next start: the run's answer markers are reset
+    // now instead of at that start, and a file the learner changed is checked and its next
+    // backup prepared here (Sicherung::verlassen), so that the next start finds the file as
+    // it was left and has nothing to check, copy or reset.
+    try {
+        Lernsitzung::laufstandZuruecksetzen(m_st.s_datenbank);
+    } catch (const Fehler&) {
+        // the next run start resets them
+    }
+    m_sicherung->verlassen(m_st.s_datenbank);
+}
 
 Drucker& elvaris::drucker() {
     if (m_umgebung.drucker != nullptr) {
@@ -144,6 +171,8 @@ void elvaris::menuesAnlegen() {
     m_oeffnen = datei->addAction(QStringLiteral("&Öffnen"), this, &elvaris::oeffnenBefehl);
     m_aktualisieren =
         datei->addAction(QStringLiteral("Datenbank aktualisieren"), this, &elvaris::patchBefehl);
+    m_ablegen = datei->addAction(QStringLiteral("Prüfung &ablegen…"), this,
+                                 &elvaris::pruefungAblegenBefehl);
     m_beenden = datei->addAction(QStringLiteral("&Beenden"), this, &elvaris::beendenBefehl);
     m_pruefung = menuBar()->addAction(QStringLiteral("&Prüfung"), this, &elvaris::pruefungBefehl);
     m_lernen = menuBar()->addAction(QStringLiteral("&Lernen"), this, &elvaris::lernenBefehl);
@@ -154,13 +183,30 @@ void elvaris::menuesAnlegen() {
 
 void elvaris::menuesSetzen() {
     const bool offen = m_datenbankOffen;
-    m_oeffnen->setEnabled(true);
+    const bool frei = !m_laufOffen;
+    m_oeffnen->setEnabled(frei);
+    m_ablegen->setEnabled(frei);
     m_beenden->setEnabled(true);
-    m_aktualisieren->setEnabled(offen);
-    m_lernen->setEnabled(offen);
-    m_pruefung->setEnabled(offen);
-    m_einstellungen->setEnabled(offen);
+    m_aktualisieren->setEnabled(offen && frei);
+    m_lernen->setEnabled(offen && frei);
+    m_pruefung->setEnabled(offen && frei);
+    m_einstellungen->setEnabled(offen && frei);
     m_hilfe->setEnabled(offen);
+}
+
+void elvaris::laufGeaendert(bool offen) {
+    m_laufOffen = offen;
+    // The learning window shows the task database's solutions: it steps aside during a run.
+    if (m_lernSub != nullptr) {
+        if (offen) {
+            m_lernfensterVorLauf = !m_lernSub->isHidden();
+            m_lernSub->hide();
+        } else if (m_lernfensterVorLauf) {
+            m_lernSub->show();
+            m_lernfensterVorLauf = false;
+        }
+    }
+    menuesSetzen();
 }
 
 void elvaris::statusZeigen() {
@@ -197,6 +243,8 @@ QAction* elvaris::aktion(Menue m) const {
             return m_einstellungen;
         case Menue::Hilfe:
             return m_hilfe;
+        case Menue::Ablegen:
+            return m_ablegen;
     }
     return nullptr;
 }
@@ -234,9 +282,14 @@ void elvaris::starten(const QString& startpfad) {
     }
     f_lokaleOrdnerSetzen(m_st.grunddaten, startpfad);
     m_st.s_auswahlsql = AppState::kStandardauswahl;
+    m_startGrunddaten = m_st.grunddaten;
+    m_sicherung.emplace(startpfad);
 }
 
 void elvaris::oeffnenBefehl() {
+    if (m_laufOffen) {
+        return;
+    }
     const auto pfad =
         m_dialoge.dateiOeffnen(QStringLiteral("Datenbank öffnen"), QStringLiteral("*.ssw"),
                                QStringLiteral("Daten (*.ssw)|*.ssw"), m_st.s_startpfad);
@@ -247,6 +300,7 @@ void elvaris::oeffnenBefehl() {
 }
 
 bool elvaris::datenbankOeffnen(const QString& pfad) {
+    urteilAbwarten();  // the check of the previous database ends first
     try {
         f_log(m_st.s_startpfad, m_zufall,
               QStringLiteral("Login: ") + QDir::toNativeSeparators(pfad));
@@ -256,31 +310,82 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
     }
     // Everything is read before anything is used, and the backup copy replaces the earlier
     // one only then: a file that fails leaves the previous database open with its lists, and
-    // the backup untouched. Reading writes nothing into a sound file.
+    // the backup untouched. A file the program does not know as sound is checked on a thread
+    // of its own meanwhile; the reading writes nothing before that verdict.
+    const Sicherung sicherung = m_sicherung.value_or(Sicherung(m_st.s_startpfad));
+    std::shared_ptr<Pruefauftrag> pruefung;
+    if (!sicherung.bekannt(pfad)) {
+        pruefung = std::make_shared<Pruefauftrag>(sicherung, pfad);
+    }
     Datenbankinhalt inhalt;
     try {
-        inhalt = f_datenbankinhalt(pfad, m_st.grunddaten);
+        inhalt = f_datenbankinhaltLesen(pfad, m_st.grunddaten, [pruefung] {
+            return pruefung ? pruefung->befund() : QString();
+        });
     } catch (const Fehler& f) {
-        m_dialoge.meldung(f.text(), QString());  // the procedures' messages have no title
+        // The check's verdict comes first: a damaged file says so.
+        QString meldung = f.text();
+        if (pruefung) {
+            pruefung->lesenBeendet(false);
+            if (const QString befund = pruefung->befund(); !befund.isEmpty()) {
+                meldung = befund;
+            }
+        }
+        m_dialoge.meldung(meldung, QString());  // the procedures' messages have no title
         return false;
     }
     // The learning window goes with the database it works on; what was typed into its
     // composition is kept unless the learner lets it go.
     if (!lernfensterFreigeben()) {
+        if (pruefung) {
+            pruefung->lesenBeendet(false);
+        }
         return false;
     }
-    const QString sicherung = QDir(m_st.s_startpfad).filePath(QStringLiteral("sicherung.sss"));
-    try {
-        f_dateiKopieren(pfad, sicherung);
-    } catch (const Fehler& f) {
-        m_dialoge.meldung(QStringLiteral("Die Sicherungskopie %1 kann nicht angelegt werden.")
-                                  .arg(QDir::toNativeSeparators(sicherung)) +
-                              QLatin1Char('\n') + f.text(),
-                          kTitel);
-        return false;
+    if (pruefung) {
+        pruefung->lesenBeendet(true);
+        // A run start that resets answer markers writes, and would wait for the verdict in
+        // any case: then it is awaited here, and a failed one leaves everything as it was.
+        bool startSchreibt = true;
+        try {
+            startSchreibt = Lernsitzung::startSchreibt(pfad);
+        } catch (const Fehler&) {
+            // the run start reports it
+        }
+        if (startSchreibt) {
+            const Urteil u = pruefung->urteil();
+            if (!u.gesund) {
+                m_dialoge.meldung(u.meldung, u.titel);
+                return false;
+            }
+            pruefung.reset();  // sound and backed up
+        }
+    } else {
+        try {
+            sicherung.erneuern(pfad);
+        } catch (const Fehler& f) {
+            m_dialoge.meldung(f_sicherungsmeldung(sicherung.pfad(), f.text()), kTitel);
+            return false;
+        }
     }
     m_st.uebernehmen(pfad, std::move(inhalt));
+    m_st.datenbankpruefung = pruefung;
+    m_abgelehnt.reset();
     f_resteEntfernen(pfad);  // the copy of a patch that a crash interrupted
+    if (pruefung) {
+        // The verdict comes on the check's thread; it is applied on this one.
+        pruefung->beiFertig([this, auftrag = std::weak_ptr<Pruefauftrag>(pruefung)] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, auftrag] {
+                    if (const auto p = auftrag.lock();
+                        p != nullptr && p == m_st.datenbankpruefung) {
+                        urteilAnwenden();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    }
     // The learning window is loaded hidden and starts its run on the new database; a run on
     // the previous database ends here.
     lernfensterLaden();
@@ -292,6 +397,41 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
 
 bool elvaris::lernfensterFreigeben() {
     return m_lernfenster == nullptr || m_lernfenster->dokumentSchliessen();
+}
+
+void elvaris::urteilAnwenden() {
+    const std::shared_ptr<Pruefauftrag> p = m_st.datenbankpruefung;
+    if (p == nullptr || !p->fertig()) {
+        return;
+    }
+    const Urteil u = p->urteil();
+    m_st.datenbankpruefung.reset();
+    if (u.gesund) {
+        return;
+    }
+    // Damaged, or without a backup: the database closes; nothing was written into it. The
+    // learning window and the exam compiler are hidden, not destroyed, since this may run
+    // inside a dialog of theirs; the next opening replaces them.
+    m_abgelehnt = p;
+    if (m_lernSub != nullptr) {
+        m_lernSub->hide();
+    }
+    if (m_auswahlSub != nullptr) {
+        m_auswahlSub->hide();
+    }
+    m_st.schliessen(m_startGrunddaten);
+    m_datenbankOffen = false;
+    menuesSetzen();
+    statusZeigen();
+    m_dialoge.meldung(u.meldung, u.titel);
+}
+
+bool elvaris::urteilAbwarten() {
+    if (m_st.datenbankpruefung) {
+        m_st.datenbankpruefung->urteil();
+        urteilAnwenden();
+    }
+    return m_datenbankOffen;
 }
 
 bool elvaris::lernfensterSchliessen() {
@@ -335,7 +475,7 @@ Formlernen* elvaris::lernfenster() const {
 }
 
 void elvaris::lernenBefehl() {
-    if (!m_datenbankOffen) {
+    if (!m_datenbankOffen || m_laufOffen) {
         return;
     }
     if (m_lernSub == nullptr) {
@@ -359,13 +499,14 @@ void elvaris::lernenBefehl() {
 }
 
 void elvaris::pruefungBefehl() {
-    if (!m_datenbankOffen) {
+    if (!urteilAbwarten()) {
         return;
     }
     if (m_auswahl == nullptr) {
         m_auswahl = new frmselect(m_st, m_dialoge, m_zufall, m_mdi);
         m_auswahl->anhaengeSetzen(*m_anhaenge);
         m_auswahl->druckerSetzen(drucker());
+        connect(m_auswahl, &frmselect::laufGeaendert, this, &elvaris::laufGeaendert);
         m_auswahlSub = m_mdi->addSubWindow(m_auswahl);
         m_auswahlSub->setAttribute(Qt::WA_DeleteOnClose, false);
         m_auswahlSub->hide();
@@ -393,6 +534,9 @@ void elvaris::closeEvent(QCloseEvent* e) {
     if (m_auswahl != nullptr) {
         m_auswahl->programmende();  // a running exam records the answer on screen
     }
+    if (m_raumlauf != nullptr) {
+        m_raumlauf->programmende();
+    }
     if (m_lernSub != nullptr && !m_lernSub->isHidden()) {
         m_lernSub->close();  // it closes with the main window and logs its result
     }
@@ -411,4 +555,68 @@ void elvaris::beendenBefehl() {
         // The program ends all the same; the log is not worth keeping the user here.
     }
     close();
+}
+
+void elvaris::pruefungAblegenBefehl() {
+    if (m_laufOffen) {
+        return;
+    }
+    const auto pfad =
+        m_dialoge.dateiOeffnen(QStringLiteral("Prüfung ablegen"), QString(),
+                               QStringLiteral("Prüfungen (*.psw)|*.psw"), m_st.s_startpfad);
+    if (pfad && !pfad->isEmpty()) {
+        pruefungAblegen(*pfad);
+    }
+}
+
+bool elvaris::pruefungAblegen(const QString& pfad) {
+    if (m_laufOffen) {
+        return false;
+    }
+    Pruefungsdaten daten;
+    try {
+        daten = f_freigabeLesen(pfad);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(f.text(), kTitel);
+        return false;
+    }
+    delete m_start.data();
+    // A small window of its own over the main window, whatever the child windows show.
+    auto* start = new FormPruefungsstart(pfad, daten, m_st.s_startpfad, m_dialoge, this);
+    start->setWindowFlags(Qt::Dialog);
+    start->beginnen = [this](Pruefungsplatz platz) { raumlaufStarten(std::move(platz)); };
+    start->show();
+    m_start = start;
+    return true;
+}
+
+void elvaris::raumlaufStarten(Pruefungsplatz platz) {
+    Pruefungsfenster* w =
+        platz.stand.laufart == Fenster::Schwer
+            ? static_cast<Pruefungsfenster*>(new Formtrouble(m_st, m_dialoge, m_zufall))
+            : new formprufung(m_st, m_dialoge, m_zufall);
+    w->anhaengeSetzen(*m_anhaenge);
+    w->setDrucker(&drucker());
+    w->platzSetzen(std::move(platz));
+    w->geschlossen = [this] { laufGeaendert(false); };
+    w->ausgewertet = [this] { laufGeaendert(false); };
+    QMdiSubWindow* rahmen =
+        m_mdi->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowMinMaxButtonsHint);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    rahmen->showMaximized();
+    m_raumlauf = w;
+    if (!w->starten(Pruefungslauf::Modus::Lauf)) {
+        w->programmende();
+        return;
+    }
+    laufGeaendert(true);
+}
+
+FormPruefungsstart* elvaris::pruefungsstart() const {
+    return m_start.data();
+}
+
+Pruefungsfenster* elvaris::raumlauf() const {
+    return m_raumlauf.data();
 }

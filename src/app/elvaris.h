@@ -8,9 +8,22 @@
 // own Database connection; the procedures that read the auxiliary tables open short-lived
 // connections of their own on AppState::s_datenbank.
 //
+// The three task windows (learning window Formlernen, exam windows formprufung and Formtrouble
+// through Pruefungsfenster) derive from one base, tasks/Aufgabenfenster: it owns the task view,
+// the answer boxes and their input handling, the points panel, the evaluation frame, the
+// picture, the multimedia bar and the hand-back of the calculator and the tools. What belongs
+// to one window lives in that window: its display flags (bo_matheaufgabe), its plan, which
+// window opened a tool and the answer row a result goes to. AppState holds only what the open
+// database and the selection own (working folder, database, basic data, topic arrays, unit
+// groups, s_auswahlsql) and the settings (bo_mcfest); the windows read those through an
+// Aufgabenumgebung of references, so they always see what is open now.
+//
 // Start-up: engine, colour table, working folder, drive scan for the data disc, sound check,
-// local media folders. Opening a database: usage log, backup copy "sicherung.sss", keyword
-// lists, topic tree, basic data, then the remaining menus are enabled.
+// local media folders. Opening a database: usage log, keyword lists, topic tree, basic data,
+// backup copy "sicherung.sss", then the remaining menus are enabled. A database the program
+// does not know as sound (db/Sicherung) is checked page by page and backed up by a Pruefauftrag
+// while its first task shows; nothing writes into it before the verdict, and a failed one
+// closes it again. At the end, the open database is left for the next start.
 //
 // Attachments (sound, video, documents, programs, notes) of every task window go through the
 // one Anhaenge instance owned here, which starts things outside the program only through
@@ -20,8 +33,11 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Datentraeger.h"
+#include "db/Grunddaten.h"
+#include "db/Sicherung.h"
 #include "tools/Farbtabelle.h"
 
 struct AppState;
@@ -37,6 +53,10 @@ class QMdiSubWindow;
 class Medienstart;
 class Anhaenge;
 class Formeinstellung;
+class FormPruefungsstart;
+class Pruefungsfenster;
+struct Pruefungsplatz;
+class Pruefauftrag;
 
 class elvaris : public QMainWindow {
     Q_OBJECT
@@ -61,11 +81,37 @@ public:
     // "&Öffnen": asks for a file, then opens it.
     void oeffnenBefehl();
     // Opening a database as one operation; false when a step failed (its message was shown).
+    // True means the first task is loaded; the verdict on a file being checked may still close
+    // the database (urteilAnwenden).
     bool datenbankOeffnen(const QString& pfad);
+    // The verdict on the open database, once it is there: a failed check or backup closes the
+    // database with its message. Runs by itself when the verdict comes.
+    void urteilAnwenden();
+    // Waits for the verdict on the open database and applies it; commands that may write ask
+    // this first. False when it failed (the database is closed then) or none is open.
+    bool urteilAbwarten();
     // "&Beenden": log "Logout total", then close.
     void beendenBefehl();
 
-    enum class Menue { Oeffnen, Aktualisieren, Beenden, Pruefung, Lernen, Einstellungen, Hilfe };
+    // "Prüfung ablegen…": a candidate opens a released exam and starts it; no task database
+    // needs to be open for it.
+    void pruefungAblegenBefehl();
+    // The candidate's start of the released exam `pfad`; false when it is none (said so).
+    bool pruefungAblegen(const QString& pfad);
+    FormPruefungsstart* pruefungsstart() const;
+    // The run of a candidate's seat, while its window is open.
+    Pruefungsfenster* raumlauf() const;
+
+    enum class Menue {
+        Oeffnen,
+        Aktualisieren,
+        Beenden,
+        Pruefung,
+        Lernen,
+        Einstellungen,
+        Hilfe,
+        Ablegen
+    };
     QAction* aktion(Menue m) const;
     const Farbtabelle& farbtabelle() const;
     QMdiArea* mdi() const { return m_mdi; }
@@ -95,6 +141,7 @@ protected:
 private:
     void menuesAnlegen();
     void menuesSetzen();
+    void laufGeaendert(bool offen);
     void statusZeigen();
     // The learning window anew on the open database; false when it could not start or the old
     // one was kept.
@@ -105,6 +152,8 @@ private:
     // learner keeps it ("Abbrechen", or a save that did not happen).
     bool lernfensterFreigeben();
     void einstellungenGeschlossen();
+    // Opens the run of a prepared seat in an exam window of its own.
+    void raumlaufStarten(Pruefungsplatz platz);
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -112,6 +161,9 @@ private:
     Umgebung m_umgebung;
     std::unique_ptr<Drucker> m_systemdrucker;
     bool m_datenbankOffen = false;
+    // An exam run is under way: what could show solutions or change the exam stays closed.
+    bool m_laufOffen = false;
+    bool m_lernfensterVorLauf = false;  // the learning window was shown when the run began
 
     QMdiArea* m_mdi = nullptr;
     QPointer<Formlernen> m_lernfenster;
@@ -122,9 +174,17 @@ private:
     bool m_lernfensterLaedt = false;
     bool m_schliesst = false;
     Anhaenge* m_anhaenge = nullptr;
+    std::optional<Sicherung> m_sicherung;  // set at the start-up
+    Grunddaten m_startGrunddaten;          // the basic data with no database open
+    // A file that failed its check stays locked against writers while windows may still hold
+    // a connection to it, until the next opening.
+    std::shared_ptr<Pruefauftrag> m_abgelehnt;
     QPointer<Formeinstellung> m_einstellungsfenster;
     QLabel* m_status = nullptr;
     QAction* m_oeffnen = nullptr;
+    QAction* m_ablegen = nullptr;
+    QPointer<FormPruefungsstart> m_start;
+    QPointer<Pruefungsfenster> m_raumlauf;
     QAction* m_aktualisieren = nullptr;
     QAction* m_beenden = nullptr;
     QAction* m_pruefung = nullptr;

@@ -22,7 +22,7 @@ Formeinstellung* elvaris::einstellungen() const {
 }
 
 void elvaris::einstellungenBefehl() {
-    if (!m_datenbankOffen) {
+    if (m_laufOffen || !urteilAbwarten()) {
         return;
     }
     if (m_einstellungsfenster != nullptr) {
@@ -64,6 +64,9 @@ void elvaris::einstellungenGeschlossen() {
 }
 
 void elvaris::patchBefehl() {
+    if (m_laufOffen) {
+        return;
+    }
     if (!m_datenbankOffen) {
         return;
     }
@@ -77,6 +80,9 @@ void elvaris::patchBefehl() {
 }
 
 bool elvaris::patchEinspielen(const QString& patchdatei) {
+    if (!urteilAbwarten()) {
+        return false;
+    }
     // The learning run ends on the old database just before the new one takes its place, and a
     // new run starts on the new tasks, in a window shown as before.
     const bool sichtbar = m_lernSub != nullptr && !m_lernSub->isHidden();

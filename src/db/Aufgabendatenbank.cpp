@@ -3,14 +3,17 @@
 #include <QCollator>
 #include <QDir>
 #include <QLocale>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <future>
+#include <optional>
 
 #include "db/Database.h"
 #include "db/Fehler.h"
+#include "db/JetSql.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "db/Schemapruefung.h"
@@ -152,28 +155,74 @@ QString f_stichwortabfrage(Datenbanktyp typ) {
     return sql;
 }
 
+namespace {
+
+// The values of column gezeit of a query.
+QStringList spalteLesen(Database& db, const QString& jet) {
+    QStringList werte;
+    auto rs = db.oeffneRecordset(jet, Database::Art::Snapshot);
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        werte << rs->text(QStringLiteral("gezeit"));
+    }
+    return werte;
+}
+
+// A text as SQLite's NOCASE compares it: only A to Z and a to z are the same letter.
+QString ohneGrossschreibung(const QString& text) {
+    QString t = text;
+    for (QChar& c : t) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            c = QChar(c.unicode() - 'a' + 'A');
+        }
+    }
+    return t;
+}
+
+// The values of the keyword query or the tour query (the fields' distinct non-empty values,
+// case variants once, as SQLite compares without case), through the indexes when every field
+// has one. The first written form of a keyword stands for its case variants.
+QStringList feldwerte(Database& db, const QStringList& felder, const QString& abfrage) {
+    QStringList werte;
+    QSet<QString> gesehen;
+    for (const QString& feld : felder) {
+        // Jumping from one value to the next in the field's index: a few hundred keywords cost a
+        // few hundred look-ups, however many tasks carry them.
+        const std::optional<QStringList> ueberIndex = db.werteUeberIndex(Schema::kAufgaben, feld);
+        if (!ueberIndex) {
+            return spalteLesen(db, abfrage);
+        }
+        for (const QString& w : *ueberIndex) {
+            if (!gesehen.contains(ohneGrossschreibung(w))) {
+                gesehen.insert(ohneGrossschreibung(w));
+                werte << w;
+            }
+        }
+    }
+    return werte;
+}
+
+}  // namespace
+
 Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ) {
     Stichwortlisten l;
     try {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
-        // The keyword list box sorts its entries without regard to case, as the user reads.
-        auto rs = db->oeffneRecordset(f_stichwortabfrage(typ), Database::Art::Snapshot);
-        QStringList werte;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            werte << rs->text(QStringLiteral("gezeit"));
+        QStringList felder = {QStringLiteral("Stichwort1"), QStringLiteral("Stichwort2"),
+                              QStringLiteral("Stichwort3")};
+        if (f_stichwort4IstStichwort(typ)) {
+            felder << QStringLiteral("Stichwort4");
         }
+        QStringList werte = feldwerte(*db, felder, f_stichwortabfrage(typ));
+        // The keyword list box sorts its entries without regard to case, as the user reads.
         QCollator sortierung{QLocale(QLocale::German, QLocale::Germany)};
         sortierung.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(werte.begin(), werte.end(), sortierung);
         l.stichworte << QStringLiteral(" ") << werte;
 
         if (f_stichwort4IstTour(typ)) {
-            auto touren = db->oeffneRecordset(kTourabfrage, Database::Art::Snapshot);
-            if (!touren->findFirst(QStringLiteral("[gezeit] <>'' "))) {
+            l.touren = feldwerte(*db, {QStringLiteral("Stichwort4")}, kTourabfrage);
+            if (l.touren.isEmpty()) {
                 return l;
-            }
-            for (touren->moveFirst(); !touren->eof(); touren->moveNext()) {
-                l.touren << touren->text(QStringLiteral("gezeit"));
             }
         }
 
@@ -196,7 +245,8 @@ Datenbanktyp datenbanktypLesen(Database& db) {
 
 }  // namespace
 
-void f_grunddatenlesen(const QString& pfad, Grunddaten& g) {
+void f_grunddatenlesen(const QString& pfad, Grunddaten& g,
+                       const std::function<QString()>& schreibfreigabe) {
     g.maxBildBreite = 800;
     g.maxBildHoehe = 600;
 
@@ -204,6 +254,9 @@ void f_grunddatenlesen(const QString& pfad, Grunddaten& g) {
     std::unique_ptr<Recordset> rs;
     try {
         db = Database::oeffnen(pfad, Database::Zugriff::Exklusiv);
+        if (schreibfreigabe) {
+            db->schreibfreigabe(schreibfreigabe);  // the padding below is a write
+        }
         rs = db->oeffneRecordset(Schema::kGrunddaten, Database::Art::Dynaset);
         while (rs->recordCount() <= Schema::kGrunddatenZeilen - 1) {
             rs->addNew();
@@ -276,26 +329,32 @@ void f_grunddatenlesen(const QString& pfad, Grunddaten& g) {
     }
 }
 
-Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher) {
+QString f_seitenpruefung(const QString& pfad, std::unique_ptr<Lesesperre>* sperre) {
+    try {
+        auto lesen = std::make_unique<Lesesperre>(pfad);
+        const QStringList befund = lesen->db().integritaet(Database::Pruefung::Schnell);
+        if (befund.isEmpty()) {
+            return {};
+        }
+        if (sperre != nullptr) {
+            *sperre = std::move(lesen);
+        }
+        return kFehlerStichwortlisten + QLatin1Char('\n') +
+               QStringLiteral("Die Datei %1 ist beschädigt: %2")
+                   .arg(QDir::toNativeSeparators(pfad), befund.first());
+    } catch (const Fehler& f) {
+        return kFehlerStichwortlisten + QLatin1Char('\n') + f.text();
+    }
+}
+
+Datenbankinhalt f_datenbankinhaltLesen(const QString& pfad, const Grunddaten& bisher,
+                                       const std::function<QString()>& schreibfreigabe) {
     Datenbankinhalt inhalt;
     inhalt.grunddaten = bisher;
-    // The lists depend on the type of this file, never on the one opened before. The file is
-    // checked page by page, reading only: a damaged one is refused before anything is written
-    // into it or copied from it. The check reads the whole file, so it runs on a connection of
-    // its own beside the reading of lists, tree and basic data; its verdict comes first.
+    // The lists depend on the type of this file, never on the one opened before.
     inhalt.grunddaten.b_datenbanktyp = Datenbanktyp::MitAntwortfeld;
-    std::future<QStringList> schaden;
     try {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
-        schaden = std::async(std::launch::async, [pfad] {
-            try {
-                return Database::oeffnen(pfad, Database::Zugriff::Gemeinsam,
-                                         Database::Modus::NurLesen)
-                    ->integritaet(Database::Pruefung::Schnell);
-            } catch (const Fehler& f) {
-                return QStringList{f.text()};
-            }
-        });
         // A file that lacks a table or field the program reads is refused before any of it is
         // read or copied; otherwise it would fail when a task is shown.
         f_schemaPruefen(*db);
@@ -307,18 +366,26 @@ Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher)
     } catch (const Fehler& f) {
         melden(kFehlerStichwortlisten, f);
     }
+    inhalt.listen = f_stichwortlisten(pfad, inhalt.grunddaten.b_datenbanktyp);
+    inhalt.themen = f_themenbaum(pfad);
+    f_grunddatenlesen(pfad, inhalt.grunddaten, schreibfreigabe);
+    return inhalt;
+}
+
+Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher) {
+    // The check reads the whole file, so it runs on a connection of its own beside the
+    // reading; the reading writes nothing before its verdict, and the verdict comes first.
+    const std::shared_future<QString> befund =
+        std::async(std::launch::async, [pfad] { return f_seitenpruefung(pfad); }).share();
     std::exception_ptr lesefehler;
+    Datenbankinhalt inhalt;
     try {
-        inhalt.listen = f_stichwortlisten(pfad, inhalt.grunddaten.b_datenbanktyp);
-        inhalt.themen = f_themenbaum(pfad);
-        f_grunddatenlesen(pfad, inhalt.grunddaten);
+        inhalt = f_datenbankinhaltLesen(pfad, bisher, [befund] { return befund.get(); });
     } catch (...) {
         lesefehler = std::current_exception();
     }
-    if (const QStringList befund = schaden.get(); !befund.isEmpty()) {
-        melden(kFehlerStichwortlisten,
-               Fehler(QStringLiteral("Die Datei %1 ist beschädigt: %2")
-                          .arg(QDir::toNativeSeparators(pfad), befund.first())));
+    if (!befund.get().isEmpty()) {
+        throw Fehler(befund.get());
     }
     if (lesefehler) {
         std::rethrow_exception(lesefehler);

@@ -7,11 +7,14 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "db/Grunddaten.h"
 #include "db/Themenbaum.h"
 
 class Zufall;
+class Lesesperre;
 
 struct Themendaten {
     // Topic names by slot; a name beginning with "*" marks an unused slot.
@@ -53,14 +56,28 @@ Stichwortlisten f_stichwortlisten(const QString& pfad, Datenbanktyp typ);
 Themendaten f_themenbaum(const QString& pfad);
 // Basic data from stru-01 and the access record from Stru-4-1 into `g`; values the file leaves
 // empty keep what `g` held. Throws Fehler only for the first steps; later ones are skipped.
-void f_grunddatenlesen(const QString& pfad, Grunddaten& g);
+// A stru-01 that is too short is padded; that write asks `schreibfreigabe` first (see
+// Database::schreibfreigabe).
+void f_grunddatenlesen(const QString& pfad, Grunddaten& g,
+                       const std::function<QString()>& schreibfreigabe = {});
 // Writes the basic data back to stru-01. Throws Fehler with the plain reason.
 void f_grunddatenschreiben(const QString& pfad, const Grunddaten& g);
 
 // Everything opening reads, in the order the procedures run: lists, tree, basic data. `bisher`
 // supplies what the file leaves empty (the media folders of the start-up). Throws Fehler with
-// the failing procedure's message; nothing is kept then. A sound file is only read.
+// the failing procedure's message; nothing is kept then. A sound file is only read. The file
+// is checked page by page beside the reading, and the check's verdict comes first.
 Datenbankinhalt f_datenbankinhalt(const QString& pfad, const Grunddaten& bisher);
+// The same reading without the check, for a caller that has the file checked itself (or knows
+// it sound): the reading's only write asks `schreibfreigabe` first.
+Datenbankinhalt f_datenbankinhaltLesen(const QString& pfad, const Grunddaten& bisher,
+                                       const std::function<QString()>& schreibfreigabe);
+
+// The page-by-page check of a database on a connection of its own: the message to show (the
+// procedure's own text first) when the file cannot be opened or is damaged, empty when it is
+// sound. With `sperre`, a damaged file's connection is handed out with its read lock, so that
+// it stays locked against writers.
+QString f_seitenpruefung(const QString& pfad, std::unique_ptr<Lesesperre>* sperre = nullptr);
 
 // Gives every task a fresh random sort key ID1 (whole numbers 5..104) in one statement, the
 // numbers drawn from `zufall` in row order. Exams are compiled in this order, so it is renewed

@@ -193,6 +193,9 @@ void themenBauen(Database& db, const QJsonArray& themen) {
     }
 }
 
+const QString kAntwortmerker = QStringLiteral("Antwortmerker");
+const QString kAntwortmerkerNeu = QStringLiteral("1");
+
 void aufgabenBauen(Database& db, const QJsonArray& aufgaben) {
     QHash<QString, Schema::Feld> felder;
     for (const Schema::Feld& f : Schema::aufgabenfelder()) {
@@ -208,6 +211,9 @@ void aufgabenBauen(Database& db, const QJsonArray& aufgaben) {
             fehler(wo, QStringLiteral("Objekt erwartet"));
         }
         rs->addNew();
+        // A new task holds the answer marker a learning run starts with, so the first run on a
+        // new database has no row to reset.
+        rs->setFeld(kAntwortmerker, kAntwortmerkerNeu);
         for (auto it = a.begin(); it != a.end(); ++it) {
             const auto f = felder.constFind(it.key().toLower());
             if (f == felder.constEnd()) {
@@ -334,7 +340,7 @@ QJsonArray aufgabenAuslesen(Database& db) {
         QJsonObject a;
         for (const Schema::Feld& f : Schema::aufgabenfelder()) {
             const QVariant v = rs->feld(f.name);
-            if (v.isNull()) {
+            if (v.isNull() || (f.name == kAntwortmerker && v.toString() == kAntwortmerkerNeu)) {
                 continue;
             }
             switch (f.typ) {

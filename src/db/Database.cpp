@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cstring>
 
 #include "db/Fehler.h"
 #include "db/JetSql.h"
@@ -25,6 +26,21 @@ void einfach(const Database& db, const QString& sql) {
         sqlite3_free(meldung);
         db.fehler(sql);
     }
+}
+
+// True when a query returns at least one row.
+bool findetZeile(const Database& db, const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(db.handle(), u.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        db.fehler(sql);
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        db.fehler(sql);
+    }
+    return rc == SQLITE_ROW;
 }
 
 }  // namespace
@@ -204,6 +220,8 @@ void Database::fehler(const QString& was) const {
     } else if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
         meldung = QStringLiteral("Die Datei %1 ist keine Elvaris-Datenbank oder beschädigt.")
                       .arg(nativ(m_pfad));
+    } else if (code == SQLITE_AUTH && m_freigabe == Freigabe::Verweigert) {
+        meldung = m_verweigerung;
     } else if (code == SQLITE_READONLY) {
         meldung = QStringLiteral("Die Datenbank %1 ist schreibgeschützt.").arg(nativ(m_pfad));
     } else if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
@@ -239,6 +257,95 @@ sqlite3_stmt* Database::vorbereitet(const QString& sql) {
     return st;
 }
 
+void Database::abfragenNativ(const QString& sql,
+                             const std::function<void(const std::vector<QVariant>& werte)>& zeile) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, u.constData(), static_cast<int>(u.size()), &st, nullptr) !=
+        SQLITE_OK) {
+        fehler(sql);
+    }
+    std::vector<QVariant> werte(static_cast<std::size_t>(sqlite3_column_count(st)));
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const int spalte = static_cast<int>(i);
+            switch (sqlite3_column_type(st, spalte)) {
+                case SQLITE_INTEGER:
+                    werte[i] = static_cast<qlonglong>(sqlite3_column_int64(st, spalte));
+                    break;
+                case SQLITE_FLOAT:
+                    werte[i] = sqlite3_column_double(st, spalte);
+                    break;
+                case SQLITE_NULL:
+                    werte[i] = QVariant();
+                    break;
+                default:
+                    werte[i] = QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(st, spalte)),
+                        sqlite3_column_bytes(st, spalte));
+                    break;
+            }
+        }
+        zeile(werte);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        fehler(sql);
+    }
+}
+
+std::optional<QStringList> Database::werteUeberIndex(const QString& tabelle, const QString& feld) {
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 > ?1 ORDER BY %1 LIMIT 1")
+                            .arg(JetSql::name(feld), JetSql::name(tabelle));
+    {
+        // The jump must be one search in an index that holds the field.
+        sqlite3_stmt* plan = nullptr;
+        const QByteArray u = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+        if (sqlite3_prepare_v2(m_db, u.constData(), -1, &plan, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(plan);
+            return std::nullopt;  // a missing field: the plain query reports it
+        }
+        bool suche = false;
+        int schritte = 0;
+        while (sqlite3_step(plan) == SQLITE_ROW) {
+            const QString schritt =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+            suche = schritt.startsWith(QLatin1String("SEARCH")) &&
+                    schritt.contains(QLatin1String("COVERING INDEX"));
+            ++schritte;
+        }
+        sqlite3_finalize(plan);
+        if (!suche || schritte != 1) {
+            return std::nullopt;
+        }
+    }
+    sqlite3_stmt* st = vorbereitet(sql);
+    if (st == nullptr) {
+        return std::nullopt;
+    }
+    QStringList werte;
+    QByteArray letzter;  // starts empty: every value sorts after the empty text
+    for (;;) {
+        sqlite3_bind_text(st, 1, letzter.constData(), static_cast<int>(letzter.size()),
+                          SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            letzter = QByteArray(text, sqlite3_column_bytes(st, 0));
+        }
+        sqlite3_reset(st);
+        if (rc == SQLITE_DONE) {
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            fehler(sql);
+        }
+        werte << QString::fromUtf8(letzter);
+    }
+    return werte;
+}
+
 void Database::ausfuehrenNativ(const QString& sql) {
     einfach(*this, sql);
 }
@@ -263,6 +370,10 @@ int Database::ausfuehren(const QString& jet) {
             einfach(*this, a.sql);
             return 0;
         case JetSql::Anweisung::Art::Aenderung: {
+            // Nothing to change: no transaction, so the file is neither locked nor written.
+            if (!a.vorpruefungSql.isEmpty() && !findetZeile(*this, a.vorpruefungSql)) {
+                return 0;
+            }
             // Many rows change at once: one transaction, so a failure leaves all of them.
             Transaktion t(*this);
             einfach(*this, a.sql);
@@ -272,6 +383,11 @@ int Database::ausfuehren(const QString& jet) {
         }
     }
     return 0;
+}
+
+bool Database::aendertEtwas(const QString& jet) {
+    const JetSql::Anweisung a = JetSql::uebersetzen(jet);
+    return a.vorpruefungSql.isEmpty() || findetZeile(*this, a.vorpruefungSql);
 }
 
 void Database::selectInto(const QString& quellSql, const QString& quellTabelle,
@@ -318,6 +434,48 @@ void Database::selectInto(const QString& quellSql, const QString& quellTabelle,
         throw;
     }
     einfach(*this, QStringLiteral("DETACH DATABASE ziel"));
+}
+
+void Database::schreibfreigabe(std::function<QString()> frage) {
+    m_freigabefrage = std::move(frage);
+    m_freigabe = Freigabe::Offen;
+    sqlite3_set_authorizer(m_db, &Database::zugriff, this);
+}
+
+int Database::zugriff(void* selbst, int aktion, const char*, const char*, const char* datenbank,
+                      const char*) {
+    switch (aktion) {
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_ALTER_TABLE:
+        case SQLITE_REINDEX:
+        case SQLITE_ANALYZE:
+            break;
+        default:
+            return SQLITE_OK;
+    }
+    if (datenbank == nullptr || std::strcmp(datenbank, "main") != 0) {
+        return SQLITE_OK;  // temporary objects, the attached working copy of an exam
+    }
+    auto* db = static_cast<Database*>(selbst);
+    if (db->m_freigabe == Freigabe::Offen) {
+        try {
+            db->m_verweigerung = db->m_freigabefrage();
+        } catch (const Fehler& f) {
+            db->m_verweigerung = f.text();  // nothing may leave through SQLite's callback
+        }
+        db->m_freigabe = db->m_verweigerung.isEmpty() ? Freigabe::Erteilt : Freigabe::Verweigert;
+    }
+    return db->m_freigabe == Freigabe::Erteilt ? SQLITE_OK : SQLITE_DENY;
 }
 
 void Database::zufallsfunktion(const QString& name, std::function<double()> quelle) {
@@ -404,4 +562,15 @@ void Database::verwerfen() {
     if (m_transaktionen > 0 && --m_transaktionen == 0) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+}
+
+Lesesperre::Lesesperre(const QString& pfad)
+    : m_db(Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen)) {
+    // A read inside an open transaction keeps its lock until the transaction ends.
+    einfach(*m_db, QStringLiteral("BEGIN"));
+    einfach(*m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+Lesesperre::~Lesesperre() {
+    sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr);
 }

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -45,8 +46,19 @@ public:
 
     // Runs one Jet statement (UPDATE, DROP TABLE, SELECT ... INTO). Returns the rows changed.
     int ausfuehren(const QString& jet);
+    // Whether ausfuehren(jet) would change anything, found without writing: false only for an
+    // update to constants whose rows all hold those values already.
+    bool aendertEtwas(const QString& jet);
     // Runs native SQLite text; for schema creation and the tools, never for user input.
     void ausfuehrenNativ(const QString& sql);
+    // Runs a native SELECT of the program's own and hands each row's values to `zeile`.
+    void abfragenNativ(const QString& sql,
+                       const std::function<void(const std::vector<QVariant>& werte)>& zeile);
+
+    // The different non-empty values of a text field in the order of its index, found by
+    // jumping from one value to the next in the index (values equal but for case once, as the
+    // field compares them). nullopt when no index serves the jumps.
+    std::optional<QStringList> werteUeberIndex(const QString& tabelle, const QString& feld);
 
     enum class Art { Dynaset, Snapshot };
     // A table name or a Jet SELECT statement.
@@ -56,6 +68,12 @@ public:
     // Registers an SQL function without arguments that calls `quelle` for every row, so that
     // set-based statements draw their numbers from the program's one random source.
     void zufallsfunktion(const QString& name, std::function<double()> quelle);
+    // Asked before the first statement that would change this file is prepared on this
+    // connection; it may wait (for the check of a file just opened). An answer other than empty
+    // refuses that change and every later one with its text as the reason; reads, temporary
+    // tables and attached files stay free.
+    void schreibfreigabe(std::function<QString()> frage);
+
     // What SQLite's integrity check finds wrong with the file; empty when it is sound. The
     // quick check reads every page but leaves out the agreement of indexes and rows.
     enum class Pruefung { Schnell, Voll };
@@ -83,6 +101,13 @@ private:
     int m_transaktionen = 0;
     QHash<QString, sqlite3_stmt*> m_vorbereitet;
     std::vector<std::unique_ptr<std::function<double()>>> m_funktionen;
+    // The release of writes: asked once; its answer stays.
+    std::function<QString()> m_freigabefrage;
+    enum class Freigabe { Offen, Erteilt, Verweigert };
+    Freigabe m_freigabe = Freigabe::Erteilt;
+    QString m_verweigerung;
+    static int zugriff(void* selbst, int aktion, const char*, const char*, const char* datenbank,
+                       const char*);
 };
 
 // Commits on bestaetigen(), rolls back when left without.
@@ -104,4 +129,18 @@ public:
 private:
     Database& m_db;
     bool m_fertig = false;
+};
+
+// Holds a read lock on a database file while it lives: no connection, of this program or
+// another, can change the file meanwhile, so what is read or copied now is one state.
+class Lesesperre {
+public:
+    explicit Lesesperre(const QString& pfad);  // throws Fehler
+    ~Lesesperre();
+    Lesesperre(const Lesesperre&) = delete;
+    Lesesperre& operator=(const Lesesperre&) = delete;
+    Database& db() { return *m_db; }
+
+private:
+    std::unique_ptr<Database> m_db;
 };

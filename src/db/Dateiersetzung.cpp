@@ -183,6 +183,51 @@ void f_dateiErsetzen(const QString& ziel,
     aufPlatte(QFileInfo(ziel).absolutePath());  // the rename itself reaches the disk
 }
 
+void f_dateienSchreiben(const QString& ordner,
+                        const std::vector<std::pair<QString, QByteArray>>& dateien) {
+    const QDir dir(ordner);
+    for (const auto& [name, inhalt] : dateien) {
+        const QString ziel = dir.filePath(name);
+        const InArbeit arbeit(tempName(ziel));  // not a leftover for another thread
+        const QString& temp = arbeit.pfad;
+        try {
+            Deskriptor d{::open(QFile::encodeName(temp).constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+            if (d.fd < 0) {
+                throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2.")
+                                 .arg(nativ(ziel), f_systemfehler(errno)));
+            }
+            for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+                const ssize_t w = ::write(d.fd, inhalt.constData() + geschrieben,
+                                          static_cast<size_t>(inhalt.size() - geschrieben));
+                if (w < 0) {
+                    throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2.")
+                                     .arg(nativ(ziel), f_systemfehler(errno)));
+                }
+                geschrieben += w;
+            }
+            if (std::rename(QFile::encodeName(temp).constData(),
+                            QFile::encodeName(ziel).constData()) != 0) {
+                throw Fehler(QStringLiteral("Die Datei %1 kann nicht ersetzt werden: %2.")
+                                 .arg(nativ(ziel), f_systemfehler(errno)));
+            }
+        } catch (...) {
+            QFile::remove(temp);
+            throw;
+        }
+    }
+    // One flush of the whole file system holds every file and every rename.
+    Deskriptor d{::open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_CLOEXEC)};
+    if (d.fd < 0 || ::syncfs(d.fd) != 0) {
+        throw Fehler(QStringLiteral("Die Dateien in %1 können nicht geschrieben werden: %2.")
+                         .arg(nativ(ordner), f_systemfehler(errno)));
+    }
+}
+
+void f_ordnerAufPlatte(const QString& ordner) {
+    aufPlatte(ordner);
+}
+
 void f_dateiKopieren(const QString& quelle, const QString& ziel) {
     f_dateiErsetzen(ziel, [&](const QString& temp) { f_kopieren(quelle, temp); });
 }

@@ -9,8 +9,11 @@
 // processes that no longer run are removed before the next replacement of NAME, and at start
 // for the working folder.
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // `schreiben` creates and fills the file at the temporary path it is given (the path does not
 // exist yet). Only when it returned and the file is on disk does it replace `ziel`. Throws
@@ -23,10 +26,20 @@ void f_resteEntfernen(const QString& ziel);
 // Removes the leftovers of crashed replacements of every file in `ordner`.
 void f_resteImOrdnerEntfernen(const QString& ordner);
 
+// Many files into one folder at once (name, content): each is written beside its name and
+// renamed to it like above, but the folder's file system reaches the disk once at the end, not
+// after every file, so that thousands of small pictures go in quickly. Throws Fehler; files
+// renamed before the failure stay.
+void f_dateienSchreiben(const QString& ordner,
+                        const std::vector<std::pair<QString, QByteArray>>& dateien);
+
 // A copy of `quelle` replaces `ziel` the same way; the kernel copies the bytes.
 void f_dateiKopieren(const QString& quelle, const QString& ziel);
 // Copies `quelle` into the new file `neu` (which must not exist yet). Throws Fehler.
 void f_kopieren(const QString& quelle, const QString& neu);
+
+// Flushes a folder to the disk, so that a rename inside it survives a crash.
+void f_ordnerAufPlatte(const QString& ordner);
 
 // The reason of a failed system call in German, for messages.
 QString f_systemfehler(int fehlernummer);

@@ -1,7 +1,5 @@
 #include "db/Gebietszaehlung.h"
 
-#include <sqlite3.h>
-
 #include "db/Database.h"
 
 namespace {
@@ -14,37 +12,28 @@ const char* const kAbfrage =
     " FROM \"01\" WHERE Gebiet1 BETWEEN 0 AND 9 AND Gebiet1 = CAST(Gebiet1 AS INTEGER)"
     " GROUP BY CAST(Gebiet1 AS INTEGER)";
 
-int zahl(sqlite3_stmt* st, int spalte) {
-    return static_cast<int>(sqlite3_column_int64(st, spalte));
+int zahl(const QVariant& v) {
+    return static_cast<int>(v.toLongLong());
 }
 
 // All rows of the count, or none when none of them has a question.
-int gezaehlt(sqlite3_stmt* st, int alle, int mitFrage) {
-    return zahl(st, mitFrage) > 0 ? zahl(st, alle) : 0;
+int gezaehlt(const std::vector<QVariant>& w, std::size_t alle, std::size_t mitFrage) {
+    return zahl(w[mitFrage]) > 0 ? zahl(w[alle]) : 0;
 }
 
 }  // namespace
 
 std::array<Gebietszaehlung, 10> f_gebietszaehlung(Database& db) {
     std::array<Gebietszaehlung, 10> z{};
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), kAbfrage, -1, &st, nullptr) != SQLITE_OK) {
-        db.fehler(QString::fromLatin1(kAbfrage));
-    }
-    int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const int i = zahl(st, 0);
+    db.abfragenNativ(QString::fromLatin1(kAbfrage), [&](const std::vector<QVariant>& w) {
+        const int i = zahl(w[0]);
         if (i < 0 || i > 9) {
-            continue;
+            return;
         }
         Gebietszaehlung& g = z[static_cast<std::size_t>(i)];
-        g.gesamt = gezaehlt(st, 1, 2);
-        g.geloest = gezaehlt(st, 3, 4);
-        g.falsch = gezaehlt(st, 5, 6);
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        db.fehler(QString::fromLatin1(kAbfrage));
-    }
+        g.gesamt = gezaehlt(w, 1, 2);
+        g.geloest = gezaehlt(w, 3, 4);
+        g.falsch = gezaehlt(w, 5, 6);
+    });
     return z;
 }

@@ -227,7 +227,12 @@ Ergebnis uebersetzeTokens(const QString& jet, const std::vector<Token>& tokens) 
 // written again for nothing. The rows are found by their ids in a subquery: that one may read
 // an index holding the assigned fields ("merker"), where the UPDATE itself would read every
 // row with its question text. The result in the table is the same.
-QString nurGeaenderteZeilen(const QString& sql) {
+struct NurGeaenderte {
+    QString sql;
+    QString vorpruefung;  // empty when the statement was left as it is
+};
+
+NurGeaenderte nurGeaenderteZeilen(const QString& sql) {
     static const QRegularExpression kGanz(
         QStringLiteral("^(\\s*UPDATE\\s+(\"(?:[^\"]|\"\")+\")\\s+SET\\s+)(.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -236,7 +241,7 @@ QString nurGeaenderteZeilen(const QString& sql) {
                        "([0-9]+(?:\\.[0-9]+)?|'(?:[^']|'')*')\\s*$"));
     const auto m = kGanz.match(sql);
     if (!m.hasMatch()) {
-        return sql;
+        return {sql, {}};
     }
     // The assignments; a comma inside a text literal is no separator.
     QStringList stuecke;
@@ -258,12 +263,15 @@ QString nurGeaenderteZeilen(const QString& sql) {
     for (const QString& z : stuecke) {
         const auto zm = kZuweisung.match(z);
         if (!zm.hasMatch()) {
-            return sql;  // a WHERE or an expression: left as it is
+            return {sql, {}};  // a WHERE or an expression: left as it is
         }
         anders << zm.captured(1) + QStringLiteral(" IS NOT ") + zm.captured(2);
     }
-    return sql + QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + m.captured(2) +
-           QStringLiteral(" WHERE ") + anders.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    const QString bedingung = QStringLiteral(" WHERE ") + anders.join(QStringLiteral(" OR "));
+    return {
+        sql + QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + m.captured(2) + bedingung +
+            QLatin1Char(')'),
+        QStringLiteral("SELECT 1 FROM ") + m.captured(2) + bedingung + QStringLiteral(" LIMIT 1")};
 }
 
 QString ersteWoerter(const std::vector<Token>& tokens, int anzahl) {
@@ -352,7 +360,9 @@ Anweisung uebersetzen(const QString& jet) {
             ablehnen(jet, QStringLiteral("UPDATE ohne Tabelle"));
         }
         a.art = Anweisung::Art::Aenderung;
-        a.sql = nurGeaenderteZeilen(e.sql);
+        const NurGeaenderte n = nurGeaenderteZeilen(e.sql);
+        a.sql = n.sql;
+        a.vorpruefungSql = n.vorpruefung;
         a.tabelle = e.tabellen.first();
     } else if (anfang == QLatin1String("DROP TABLE")) {
         if (e.tabellen.size() != 1) {

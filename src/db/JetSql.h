@@ -15,6 +15,9 @@ struct Anweisung {
     // Abfrage on one table as "SELECT * FROM t ...": the statement that lists its row ids
     // in the statement's order (a dynaset's key set). Empty for other queries.
     QString schluesselSql;
+    // Aenderung of every row to constants: a query that finds a row still to change, if any.
+    // When it finds none the statement has nothing to do and needs no write at all.
+    QString vorpruefungSql;
     QString tabelle;      // the table read (single-table queries, UPDATE, DROP, SELECT INTO source)
     QString zielDatei;    // SelectInto: the target database file
     QString zielTabelle;  // SelectInto: the target table

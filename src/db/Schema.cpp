@@ -128,9 +128,13 @@ void aufgabendatenbankAnlegen(Database& db) {
         "CREATE INDEX \"auswahl\" ON \"01\" (Gebiet1, Gebiet2, Gebiet3, Grundtyp, Stufe, "
         "Schwierigkeit, nutzung, unrichtig, webtask)"));
     // Every learning run resets the answer markers; the rows still to reset are found here.
+    // The index holds only the rows that differ from a run's start (its condition is the one
+    // the two reset statements select with), so after a run start it is empty and the next
+    // start finds nothing to do whatever the number of tasks.
     db.ausfuehrenNativ(QStringLiteral(
         "CREATE INDEX \"merker\" ON \"01\" (mark, mark1, mark2, mark3, mark4, mark5, "
-        "Antwortmerker)"));
+        "Antwortmerker) WHERE mark IS NOT 0 OR mark1 IS NOT 0 OR mark2 IS NOT 0 OR mark3 IS "
+        "NOT 0 OR mark4 IS NOT 0 OR mark5 IS NOT 0 OR Antwortmerker IS NOT '1'"));
     leereZeilen(db, kGrunddaten, kGrunddatenZeilen);
     leereZeilen(db, kZugang, kZugangZeilen);
     t.bestaetigen();

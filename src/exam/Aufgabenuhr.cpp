@@ -16,6 +16,9 @@ bool Aufgabenuhr::sekunde(int zeit) {
 }
 
 QString Aufgabenuhr::text() const {
+    // The last minute counts in seconds: "0 min" would say the time is already over.
+    const int rest = std::max(0, i_restsekunden);
     return QStringLiteral("Für diese Aufgabe noch: ") +
-           QString::number(std::max(0, i_restsekunden) / 60) + QStringLiteral(" min");
+           (rest < 60 ? QString::number(rest) + QStringLiteral(" s")
+                      : QString::number(rest / 60) + QStringLiteral(" min"));
 }

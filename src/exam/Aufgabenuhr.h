@@ -14,7 +14,8 @@ public:
     // One second of Timer1. A clock not loaded yet (0) loads `zeit` first. True when the task's
     // time ran out with this second.
     bool sekunde(int zeit);
-    // Label2: "Für diese Aufgabe noch: " and the whole minutes left.
+    // Label2: "Für diese Aufgabe noch: " and the whole minutes left, in the last minute the
+    // seconds.
     QString text() const;
 
     int i_restsekunden = 0;  // 0: not loaded yet

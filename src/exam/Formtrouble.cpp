@@ -25,14 +25,12 @@ Formtrouble::Formtrouble(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 }
 
 bool Formtrouble::starten(Pruefungslauf::Modus) {
-    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
-    const QString datei = m_st.pruefung.s_pruefungsdatei;
-    if (!versuchen([&] { m_lauf.f_start(datei, Pruefungslauf::Modus::Lauf); })) {
+    const QString datei = platz() ? platz()->freigegeben : m_st.pruefung.s_pruefungsdatei;
+    if (!laufOeffnen(Pruefungslauf::Modus::Lauf)) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
     m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
-    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
     m_rahmen->hide();
     for (int k : {0, 1, 4}) {
         m_nav[static_cast<std::size_t>(k)]->hide();
@@ -46,6 +44,10 @@ bool Formtrouble::starten(Pruefungslauf::Modus) {
     // The first task's time is on the label from the start, not only after the first second.
     m_aufgabenuhr = Aufgabenuhr();
     m_aufgabenuhr.laden(m_lauf.zeitDerAufgabe());
+    // A run that goes on has the seconds its task had left.
+    if (platz() && platz()->fortgesetzt && platz()->stand.restsekunden > 0) {
+        m_aufgabenuhr.laden(platz()->stand.restsekunden);
+    }
     m_label2->setText(m_aufgabenuhr.text());
     m_label2->show();
     anzeigen();
@@ -59,10 +61,13 @@ void Formtrouble::uhrTick() {
     if (m_lauf.ausgewertet()) {
         return;
     }
+    zeitVerbraucht(1);
     if (m_aufgabenuhr.sekunde(m_lauf.zeitDerAufgabe())) {
         --m_lauf.i_restminuten;
         setWindowTitle(m_lauf.statuszeile());
         f_NachsteFrage();
+    } else if (m_aufgabenuhr.i_restsekunden % 30 == 0) {
+        platzSichern();  // the seconds left reach the room twice a minute
     }
     m_label2->setText(m_aufgabenuhr.text());
 }
@@ -76,6 +81,15 @@ void Formtrouble::bewegen(int knopf) {
     if (!m_uhr.isActive()) {
         m_uhr.start();
         return;
+    }
+    // ">" on the last task ends the run: the candidate is asked first (the clock waits).
+    if (m_lauf.position() + 1 >= m_lauf.i_aufgabenzahl) {
+        m_uhr.stop();
+        const bool ja = beendenBestaetigt();
+        if (!ja) {
+            m_uhr.start();
+            return;
+        }
     }
     f_NachsteFrage();
 }
@@ -103,6 +117,7 @@ void Formtrouble::f_NachsteFrage() {
     setWindowTitle(m_lauf.statuszeile());
     m_aufgabenuhr.laden(m_lauf.zeitDerAufgabe());
     m_label2->setText(m_aufgabenuhr.text());
+    platzSichern();  // the next task with its full time
     m_uhr.start(kSekunde);
 }
 

@@ -27,6 +27,11 @@ public:
     QLabel* restzeit() const { return m_label2; }
     const Aufgabenuhr& aufgabenuhr() const { return m_aufgabenuhr; }
 
+protected:
+    void restzeitMerken(Ergebnisstand& stand) const override {
+        stand.restsekunden = m_aufgabenuhr.i_restsekunden;
+    }
+
 private:
     Aufgabenuhr m_aufgabenuhr;
     QLabel* m_label2 = nullptr;

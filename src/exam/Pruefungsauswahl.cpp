@@ -117,7 +117,13 @@ Pruefungsanweisungen f_pruefungsanweisungen(const Themenbaum& baum, const Pruefu
 }
 
 int f_minuten(double sekunden) {
-    return static_cast<int>(std::nearbyint(sekunden / 60.0));
+    // A time beyond reason (1E300 in a task) must not overflow the conversion.
+    constexpr double kHoechstens = 32767.0;
+    const double m = std::nearbyint(sekunden / 60.0);
+    if (!std::isfinite(m) || m > kHoechstens) {
+        return static_cast<int>(kHoechstens);
+    }
+    return m < 0.0 ? 0 : static_cast<int>(m);
 }
 
 Fragenzahl f_fragenzahl(const QString& eingabe, std::optional<int> i_aufgabenzahl) {

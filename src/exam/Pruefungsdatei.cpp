@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "db/Aufgabenquelle.h"
 #include "db/Database.h"
@@ -11,11 +12,11 @@
 #include "db/Recordset.h"
 #include "db/Schema.h"
 #include "exam/Pruefungsauswahl.h"
+#include "exam/Pruefungsdaten.h"
 
 namespace {
 
 const QString kAufgabeDa = QStringLiteral("[Aufgabe] <>'' ");
-const QString kZeitsumme = QStringLiteral("SELECT SUM(Zeit) AS gezeit from 01");
 
 QString nativ(const QString& pfad) {
     return QDir::toNativeSeparators(pfad);
@@ -54,9 +55,34 @@ Auswahlzahlen f_auswahlZaehlen(Database& aufgaben, const Pruefungsanweisungen& a
     return z;
 }
 
+namespace {
+// The table stru-4-1 must hold the row the history goes into; `keine` makes the Fehler.
+void ergebniszeilePruefen(Database& db, const std::function<Fehler(const QString&)>& keine) {
+    if (!db.hatTabelle(Schema::kZugang)) {
+        throw keine(QStringLiteral("die Tabelle stru-4-1 fehlt."));
+    }
+    auto zugang = db.oeffneRecordset(Schema::kZugang, Database::Art::Dynaset);
+    if (!zugang->hatFeld(Schema::kHistorienfeld) || zugang->recordCount() < 1) {
+        throw keine(QStringLiteral("die Tabelle stru-4-1 hat keine Ergebniszeile."));
+    }
+}
+}  // namespace
+
+void f_vorlagePruefen(const QString& vorlage) {
+    // Read under its own name: a damaged template is reported as the template, not as the
+    // working copy made from it.
+    auto db = Database::oeffnen(vorlage, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    ergebniszeilePruefen(*db, [&](const QString& grund) {
+        return Fehler(QStringLiteral("Die Prüfungsvorlage %1 ist unbrauchbar: %2")
+                          .arg(nativ(vorlage), grund));
+    });
+}
+
 QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad,
-                                  const Pruefungsanweisungen& a, int gewuenscht) {
+                                  const Pruefungsanweisungen& a, int gewuenscht,
+                                  const Pruefungsdaten& daten) {
     const QString vorlage = f_pruefungsvorlage(s_startpfad);
+    f_vorlagePruefen(vorlage);
     // The working copy is scratch: an earlier one goes, and nothing here waits for the disk.
     // Only the exam file made from it is written safely (f_pruefungAblegen).
     const QString kopie = f_arbeitskopie(s_startpfad);
@@ -83,6 +109,16 @@ QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad
             rs->moveNext();
         }
         t.bestaetigen();
+        rs.reset();
+        // The exam carries what scores it; its solutions are not readable in the file.
+        Pruefungsdaten d = daten;
+        d.verschluesselt = true;
+        d.stand = Laufstand::Neu;
+        f_loesungenVerschluesseln(*db);
+        f_pruefungsdatenSchreiben(*db, d);
+        // The copy started from the template and the choice of the whole database: only the
+        // exam's own tasks stay, in a file without free pages.
+        db->ausfuehrenNativ(QStringLiteral("VACUUM"));
     } catch (...) {
         QFile::remove(kopie);
         throw;
@@ -91,6 +127,16 @@ QString f_pruefungZusammenstellen(Database& aufgaben, const QString& s_startpfad
 }
 
 void f_pruefungAblegen(const QString& arbeitskopie, const QString& ziel) {
+    // Renaming over a file needs only the folder's permission; a file the user protected
+    // stays as it is.
+    // The owner's write bit counts too: the superuser may write anything, yet a file its owner
+    // protected is still meant to stay.
+    const QFileInfo info(ziel);
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+        throw Fehler(QStringLiteral(
+                         "Die Datei %1 ist schreibgeschützt; die Prüfung wurde nicht gespeichert.")
+                         .arg(nativ(ziel)));
+    }
     f_dateiKopieren(arbeitskopie, ziel);
     if (QFileInfo(arbeitskopie).canonicalFilePath() != QFileInfo(ziel).canonicalFilePath()) {
         QFile::remove(arbeitskopie);
@@ -102,7 +148,10 @@ Pruefungswerte f_werte(const QString& pfad) {
     Pruefungswerte w;
     w.anzahl = db->oeffneRecordset(QStringLiteral("Select * from 01"), Database::Art::Dynaset)
                    ->recordCount();
-    w.minuten = minutenVon(*db, kZeitsumme);
+    const Pruefungszeit z = f_pruefungszeit(*db);
+    w.minuten = z.minuten;
+    w.begrenzt = z.begrenzt;
+    w.nachbereitbar = f_nachbereitbar(*db);
     return w;
 }
 
@@ -120,11 +169,5 @@ void f_pruefungsdateiPruefen(const QString& pfad) {
             throw keine(QStringLiteral("das Feld %1 fehlt in der Tabelle 01.").arg(f.name));
         }
     }
-    if (!db->hatTabelle(Schema::kZugang)) {
-        throw keine(QStringLiteral("die Tabelle stru-4-1 fehlt."));
-    }
-    auto zugang = db->oeffneRecordset(Schema::kZugang, Database::Art::Dynaset);
-    if (!zugang->hatFeld(Schema::kHistorienfeld) || zugang->recordCount() < 1) {
-        throw keine(QStringLiteral("die Tabelle stru-4-1 hat keine Ergebniszeile."));
-    }
+    ergebniszeilePruefen(*db, keine);
 }

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,11 +114,80 @@ void Pruefungsfenster::anzeigen() {
 }
 
 QStringList Pruefungsfenster::bildordner() const {
-    // After the local and data-disc folders: beside the exam file, then beside the task
-    // database it was compiled from.
+    // After the local and data-disc folders: beside the exam file (a released exam: beside the
+    // file in the room), then beside the task database it was compiled from.
+    const QString pruefung = m_platz ? m_platz->freigegeben : m_st.pruefung.s_pruefungsdatei;
     return {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
-            MediaPfad::nebenDatenbank(m_st.pruefung.s_pruefungsdatei, QStringLiteral("Bilder")),
+            MediaPfad::nebenDatenbank(pruefung, QStringLiteral("Bilder")),
             MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
+}
+
+void Pruefungsfenster::platzSetzen(Pruefungsplatz platz) {
+    m_platz = std::move(platz);
+}
+
+bool Pruefungsfenster::laufOeffnen(Pruefungslauf::Modus modus) {
+    if (!m_platz) {
+        const QString datei = m_st.pruefung.s_pruefungsdatei;
+        return versuchen([&] { m_lauf.f_start(datei, modus, ersatzdaten()); });
+    }
+    const Ergebnisstand& stand = m_platz->stand;
+    const bool weiter = m_platz->fortgesetzt;
+    if (!versuchen([&] {
+            m_lauf.f_start(m_platz->lokal,
+                           weiter ? Pruefungslauf::Modus::Fortsetzen : Pruefungslauf::Modus::Lauf,
+                           m_platz->daten);
+        })) {
+        return false;
+    }
+    m_lauf.pruefling = stand.pruefling;
+    m_sekundenGezaehlt = weiter ? stand.sekunden : 0;
+    if (weiter) {
+        // The clock goes on from where the run was broken off, never from the full time.
+        m_lauf.i_restminuten = std::max(0, m_lauf.i_pruefungsdauer - m_sekundenGezaehlt / 60);
+        m_lauf.gehe(std::clamp(stand.position, 0, std::max(0, m_lauf.i_aufgabenzahl - 1)));
+    }
+    m_seitTick.start();
+    m_lauf.geschrieben = [this] { platzSichern(); };
+    return true;
+}
+
+int Pruefungsfenster::verbrauchteSekunden() const {
+    const qint64 seit = m_seitTick.isValid() ? m_seitTick.elapsed() / 1000 : 0;
+    return m_sekundenGezaehlt +
+           (m_uhr.interval() >= 60000 ? static_cast<int>(std::min<qint64>(seit, 59)) : 0);
+}
+
+void Pruefungsfenster::zeitVerbraucht(int sekunden) {
+    m_sekundenGezaehlt += sekunden;
+    m_seitTick.restart();
+}
+
+void Pruefungsfenster::platzSichern() {
+    if (!m_platz || m_lauf.datenbank() == nullptr) {
+        return;
+    }
+    Ergebnisstand& s = m_platz->stand;
+    s.sekunden = verbrauchteSekunden();
+    s.position = std::max(0, m_lauf.position());
+    s.lebenszeichen = QDateTime::currentDateTimeUtc();
+    restzeitMerken(s);
+    try {
+        f_ergebnisstandSchreiben(*m_lauf.datenbank(), s);
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(f.text(), kTitel);
+        return;
+    }
+    if (f_platzVeroeffentlichen(*m_platz)) {
+        m_raumGemeldet = false;
+    } else if (!m_raumGemeldet) {
+        m_raumGemeldet = true;
+        m_dialoge.meldung(QStringLiteral("Der Ergebnisordner %1 ist nicht erreichbar. Ihre "
+                                         "Antworten sind auf diesem Rechner gesichert und werden "
+                                         "dorthin geschrieben, sobald er wieder erreichbar ist.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(m_platz->ergebnis).path())),
+                          kTitel);
+    }
 }
 
 bool Pruefungsfenster::merkerSpeichern() {
@@ -137,17 +209,18 @@ void Pruefungsfenster::bewertungZeigen() {
     if (!m_lauf.hatAufgabe() || !m_st.o_formel) {
         return;
     }
-    versuchen(
-        [&] { rahmenZeigen(m_lauf.f_bewertung(m_plan, m_st.themen.s_einheiten, *m_st.o_formel)); });
+    versuchen([&] { rahmenZeigen(m_lauf.f_bewertung(m_plan, *m_st.o_formel)); });
 }
 
 bool Pruefungsfenster::auswerten() {
     if (!m_st.o_formel) {
         return false;
     }
+    if (m_platz && !m_platz->daten.ergebnisZeigen) {
+        return abgeben();
+    }
     Pruefungslauf::Ergebnis e;
-    const bool ok = versuchen(
-        [&] { e = m_lauf.f_Auswertung(m_st.themen.s_einheiten, *m_st.o_formel, m_st.grunddaten); });
+    const bool ok = versuchen([&] { e = m_lauf.f_Auswertung(*m_st.o_formel); });
     sperren(true);
     knoepfeNachPosition();
     anzeigen();
@@ -157,10 +230,64 @@ bool Pruefungsfenster::auswerten() {
     if (m_lauf.fenster() == Fenster::Schwer) {
         setWindowTitle(m_lauf.ergebniszeile());
     }
+    // The result first: whatever happens to the history, the candidate has seen it and it
+    // stays on screen and on the certificate.
     m_dialoge.meldung(mitUmbruechen(f_ergebnismeldung(e)), kTitel);
     m_rahmen->show();
     m_leiste->anwenden(f_leisteNachAuswertung(m_lauf.fenster()));
+    if (m_platz) {
+        m_platz->stand.status = Ergebnisstand::Status::Abgegeben;
+        platzSichern();
+        if (m_raumGemeldet) {
+            m_dialoge.meldung(abgabeNichtImRaum(), kTitel);
+        }
+    }
+    try {
+        m_lauf.ergebnisEintragen();
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(
+            QStringLiteral("Das Ergebnis konnte nicht in die Prüfungsdatei %1 "
+                           "eingetragen werden. Es bleibt hier zu sehen und lässt "
+                           "sich drucken.\n%2")
+                .arg(QDir::toNativeSeparators(m_st.pruefung.s_pruefungsdatei), f.text()),
+            kTitel);
+    }
+    if (ausgewertet) {
+        ausgewertet();
+    }
     return true;
+}
+
+QString Pruefungsfenster::abgabeNichtImRaum() const {
+    return QStringLiteral(
+               "Ihre Abgabe konnte nicht in den Prüfungsraum geschrieben werden. Sie "
+               "liegt auf diesem Rechner unter %1; bitte melden Sie das der Lehrkraft.")
+        .arg(QDir::toNativeSeparators(m_platz->lokal));
+}
+
+bool Pruefungsfenster::abgeben() {
+    // The candidate does not see the result: the answers are handed in and the run ends.
+    m_lauf.alsAbgegeben();
+    m_uhr.stop();
+    sperren(true);
+    m_platz->stand.status = Ergebnisstand::Status::Abgegeben;
+    platzSichern();
+    m_dialoge.meldung(m_raumGemeldet ? abgabeNichtImRaum()
+                                     : QStringLiteral("Ihre Prüfung ist abgegeben. Vielen Dank!"),
+                      kTitel);
+    if (ausgewertet) {
+        ausgewertet();
+    }
+    programmende();
+    return true;
+}
+
+bool Pruefungsfenster::beendenBestaetigt() {
+    return m_dialoge.frage(QStringLiteral("Prüfung jetzt beenden und auswerten?"), kTitel);
+}
+
+Pruefungsdaten Pruefungsfenster::ersatzdaten() const {
+    return Pruefungsdaten::aus(m_st.grunddaten, m_st.themen.s_einheiten);
 }
 
 void Pruefungsfenster::knoepfeNachPosition() {
@@ -206,9 +333,11 @@ void Pruefungsfenster::urkundeDrucken() {
     if (m_drucker == nullptr) {
         return;
     }
-    const auto zeilen =
-        f_urkundenzeilen(m_st.grunddaten, QDate::currentDate(), m_lauf.i_aufgabenzahl,
-                         m_lauf.i_pruefungsdauer, m_lauf.i_gesamtpunkte, m_lauf.i_maximalpunkte);
+    // The run's own result, with what scored it, whatever database is open now.
+    const Pruefungslauf::Ergebnis& e = m_lauf.ergebnis();
+    const auto zeilen = f_urkundenzeilen(m_lauf.pruefling, m_lauf.daten().grunddaten(),
+                                         QDate::currentDate(), m_lauf.i_aufgabenzahl,
+                                         m_lauf.i_pruefungsdauer, e.gesamt, e.maximal, e.note);
     QPrinter& drucker = m_drucker->printer();
     // The certificate is an A4 page of its own; the printer's settings stay for the next job.
     const QPageLayout layout = drucker.pageLayout();
@@ -279,6 +408,11 @@ void Pruefungsfenster::closeEvent(QCloseEvent* e) {
     }
     if (!m_lauf.ausgewertet()) {
         merkerSpeichern();
+        // A run of an exam room that ends without being handed in can be taken up again.
+        if (m_platz && m_platz->stand.status == Ergebnisstand::Status::Laeuft) {
+            m_platz->stand.status = Ergebnisstand::Status::Abgebrochen;
+            platzSichern();
+        }
     }
     m_uhr.stop();
     if (m_rechner) {

@@ -4,11 +4,14 @@
 // dragged by its corner, the final evaluation with its message and the certificate.
 // Pruefungslauf decides; this window shows and forwards.
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "exam/Pruefungslauf.h"
+#include "exam/Pruefungsplatz.h"
 #include "tasks/Aufgabenfenster.h"
 
 struct AppState;
@@ -33,9 +36,16 @@ public:
     std::function<void()> beendet;
     // Called when the window closes, in any way.
     std::function<void()> geschlossen;
+    // Called when the run was evaluated.
+    std::function<void()> ausgewertet;
     // The program ends: the answer on screen is recorded and the window closes whatever state
     // the run is in.
     void programmende();
+
+    // A candidate's seat in an exam room: the run works on the seat's copy and publishes every
+    // answer to the room. Set before starten().
+    void platzSetzen(Pruefungsplatz platz);
+    const std::optional<Pruefungsplatz>& platz() const { return m_platz; }
 
     // The certificate on the program's printer (through the Drucker service).
     void urkundeDrucken();
@@ -60,6 +70,29 @@ protected:
     void neuAnzeigen() override { anzeigen(); }
     void markeSpeichern(int i, bool angekreuzt) override { m_lauf.ankreuzen(i, angekreuzt); }
     Anhangkontext anhangkontext() override;
+    const QStringList& einheiten() const override { return m_lauf.daten().s_einheiten; }
+    Datenbanktyp datenbanktyp() const override { return m_lauf.daten().b_datenbanktyp; }
+    bool punkteZeigbar() const override { return m_lauf.ausgewertet(); }
+    // "Prüfung jetzt beenden und auswerten?" before the candidate ends the run.
+    bool beendenBestaetigt();
+    // What scores an exam file that does not carry it: the open database's data.
+    Pruefungsdaten ersatzdaten() const;
+    // Opens the run: the exam file of one seat, or the seat's copy of a released exam (a new
+    // run or one that goes on). Shows a failure; false then.
+    bool laufOeffnen(Pruefungslauf::Modus modus);
+    // The exam room: the candidate's state written into the seat's copy and published. A room
+    // that cannot be reached is said once; the answers stay on this computer meanwhile.
+    void platzSichern();
+    // The seconds this run has used, including those of a run broken off before: the clock's
+    // ticks, and in the normal run the part of the minute since the last one.
+    int verbrauchteSekunden() const;
+    // One tick of the clock: `sekunden` more are used.
+    void zeitVerbraucht(int sekunden);
+    // The hard run keeps the seconds of the task on screen; the normal run has none.
+    virtual void restzeitMerken(Ergebnisstand& stand) const { stand.restsekunden = 0; }
+    // A release whose results the candidates do not see: handed in, the window closes.
+    bool abgeben();
+    QString abgabeNichtImRaum() const;
 
     // Shows the current task; a free answer typed earlier in this run comes back.
     void anzeigen();
@@ -88,4 +121,9 @@ protected:
     std::array<QPushButton*, 5> m_nav{};  // index 2 stays empty
     QPushButton* m_losung = nullptr;
     QAction* m_beenden = nullptr;
+
+    std::optional<Pruefungsplatz> m_platz;
+    QElapsedTimer m_seitTick;
+    int m_sekundenGezaehlt = 0;
+    bool m_raumGemeldet = false;
 };

@@ -21,7 +21,7 @@ Pruefungslauf::Pruefungslauf(Fenster fenster) : m_fenster(fenster) {}
 
 Pruefungslauf::~Pruefungslauf() = default;
 
-void Pruefungslauf::f_start(const QString& datei, Modus modus) {
+void Pruefungslauf::f_start(const QString& datei, Modus modus, const Pruefungsdaten& ersatz) {
     i_maximalpunkte = 0;
     i_gesamtpunkte = 0;
     i_aufgabenzahl = 0;
@@ -36,12 +36,21 @@ void Pruefungslauf::f_start(const QString& datei, Modus modus) {
         throw Fehler(QStringLiteral("Es ist keine Prüfung ausgewählt."));
     }
     m_db = Database::oeffnen(datei);
+    const std::optional<Pruefungsdaten> eigene = f_pruefungsdatenLesen(*m_db);
+    m_daten = eigene.value_or(ersatz);
+    if (modus == Modus::Nachbereitung && !f_nachbereitbar(*m_db)) {
+        m_db.reset();
+        throw Fehler(
+            QStringLiteral("Diese Prüfung wurde noch nicht ausgewertet; nachbereiten "
+                           "lässt sich nur ein ausgewerteter Durchgang."));
+    }
     m_rs = m_db->oeffneRecordset(kSatzquelle, Database::Art::Dynaset);
     m_rs->moveLast();
     i_aufgabenzahl = m_rs->recordCount();
     i_offeneaufgaben = i_aufgabenzahl;
     m_rs->moveFirst();
-    // A review shows the answers of the last run, so only a new run resets them.
+    // A review shows the answers of the last run, and a continued run keeps its own, so only a
+    // new run resets them.
     if (modus == Modus::Lauf) {
         m_db->ausfuehren(
             m_fenster == Fenster::Schwer
@@ -51,15 +60,18 @@ void Pruefungslauf::f_start(const QString& datei, Modus modus) {
                                  "mark4=0, mark5 = 0"));
         m_db->ausfuehren(QStringLiteral("UPDATE 01 SET Antwortmerker=") +
                          JetSql::textLiteral(f_verschluesseln(kLeererMerker)));
+        f_laufstandSchreiben(*m_db, Laufstand::Laeuft);
     }
-    auto summe = m_db->oeffneRecordset(QStringLiteral("SELECT SUM(Zeit) AS gezeit from 01"),
-                                       Database::Art::Snapshot);
-    summe->moveFirst();
-    if (!summe->eof()) {
-        i_pruefungsdauer = static_cast<int>(
-            std::nearbyint(summe->feld(QStringLiteral("gezeit")).toDouble() / 60.0));
-    }
+    // Every task counts with the time the run gives it, so the total is the time the run
+    // really takes (a task without a time has a minute, an absurd time is cut to an hour).
+    i_pruefungsdauer = f_pruefungsminuten(*m_db);
     i_restminuten = i_pruefungsdauer;
+    if (modus == Modus::Fortsetzen) {
+        int offen = 0;
+        m_db->abfragenNativ(QStringLiteral("SELECT COUNT(*) FROM \"01\" WHERE mark = 0"),
+                            [&](const std::vector<QVariant>& w) { offen = w[0].toInt(); });
+        i_offeneaufgaben = offen;
+    }
 }
 
 bool Pruefungslauf::hatAufgabe() const {
@@ -70,7 +82,7 @@ Aufgabenzeile Pruefungslauf::aktuell() const {
     if (!hatAufgabe()) {
         throw Fehler(QStringLiteral("Kein aktueller Datensatz."));
     }
-    return Aufgabenzeile::lesen(*m_rs);
+    return f_pruefungszeile(*m_rs, m_daten.verschluesselt);
 }
 
 int Pruefungslauf::position() const {
@@ -90,9 +102,10 @@ int Pruefungslauf::zeitDerAufgabe() const {
         return 0;
     }
     try {
-        return static_cast<int>(std::nearbyint(m_rs->feld(QStringLiteral("Zeit")).toDouble()));
+        return f_aufgabenzeit(m_rs->feld(QStringLiteral("Zeit")));
     } catch (const Fehler&) {
-        return 0;  // the clock runs its default time; the task's display says what failed
+        // the clock runs its default time; the task's display says what failed
+        return f_aufgabenzeit(QVariant());
     }
 }
 
@@ -100,6 +113,9 @@ void Pruefungslauf::zeileSetzen(const QString& feld, const QVariant& wert) {
     m_rs->edit();
     m_rs->setFeld(feld, wert);
     m_rs->update();
+    if (geschrieben) {
+        geschrieben();
+    }
 }
 
 void Pruefungslauf::feldSchreiben(int position, const QString& feld, const QString& wert) {
@@ -138,6 +154,9 @@ void Pruefungslauf::ankreuzen(int i, bool an) {
         m_rs->setFeld(QStringLiteral("mark"), 1);
     }
     m_rs->update();
+    if (geschrieben) {
+        geschrieben();
+    }
 }
 
 void Pruefungslauf::beantwortungsstatus(std::optional<bool> beantwortet) {
@@ -175,35 +194,46 @@ bool Pruefungslauf::minuteVorbei() {
     return i_restminuten <= 0;
 }
 
-Pruefungslauf::Ergebnis Pruefungslauf::f_Auswertung(const QStringList& einheiten,
-                                                    Formelcompclass& o_formel,
-                                                    const Grunddaten& g) {
+int Pruefungslauf::punkte(const Aufgabenzeile& z, Formelcompclass& o_formel) const {
+    const Bewertungszeilen r = f_zeilenPruefung(z, f_entschluesseln(z.antwortmerker));
+    // Wrong ticks cost points within a task, never more than the task has.
+    return std::max(0, f_punkte(z, r, m_daten.s_einheiten, o_formel));
+}
+
+Pruefungslauf::Ergebnis Pruefungslauf::f_Auswertung(Formelcompclass& o_formel) {
     m_ausgewertet = true;
     i_maximalpunkte = 0;
     i_gesamtpunkte = 0;
-    auto alle = m_db->oeffneRecordset(QStringLiteral("01"), Database::Art::Dynaset);
+    auto alle = m_db->oeffneRecordset(QStringLiteral("01"), Database::Art::Snapshot);
     for (alle->moveFirst(); !alle->eof(); alle->moveNext()) {
-        const Aufgabenzeile z = Aufgabenzeile::lesen(*alle);
-        const Bewertungszeilen r = f_zeilenPruefung(z, f_entschluesseln(z.antwortmerker));
+        const Aufgabenzeile z = f_pruefungszeile(*alle, m_daten.verschluesselt);
         i_maximalpunkte += f_aufgabenmaximum(z, m_fenster);
-        i_gesamtpunkte += f_punkte(z, r, einheiten, o_formel);
+        i_gesamtpunkte += punkte(z, o_formel);
     }
     m_rs->moveFirst();
     Ergebnis e;
     e.gesamt = i_gesamtpunkte;
     e.maximal = i_maximalpunkte;
-    e.note = f_note(i_gesamtpunkte, i_maximalpunkte, g);
+    e.note = f_note(i_gesamtpunkte, i_maximalpunkte, m_daten.grunddaten());
     e.prozent = f_prozent(i_gesamtpunkte, i_maximalpunkte);
-    f_historieEintragen(*m_db, e.prozent, e.note);
+    m_ergebnis = e;
     return e;
 }
 
-QString Pruefungslauf::f_bewertung(const Anzeigeplan& plan, const QStringList& einheiten,
-                                   Formelcompclass& o_formel) const {
+void Pruefungslauf::ergebnisEintragen() {
+    if (!m_db) {
+        throw Fehler(QStringLiteral("Die Prüfungsdatei ist nicht geöffnet."));
+    }
+    Transaktion t(*m_db);
+    f_historieEintragen(*m_db, m_ergebnis.prozent, m_ergebnis.note);
+    f_laufstandSchreiben(*m_db, Laufstand::Ausgewertet);
+    t.bestaetigen();
+}
+
+QString Pruefungslauf::f_bewertung(const Anzeigeplan& plan, Formelcompclass& o_formel) const {
     const Aufgabenzeile z = aktuell();
-    const QString merker = f_entschluesseln(z.antwortmerker);
-    const int punkte = f_punkte(z, f_zeilenPruefung(z, merker), einheiten, o_formel);
-    return f_pruefungsergebnis(z, plan, merker, punkte, f_aufgabenmaximum(z, m_fenster));
+    return f_pruefungsergebnis(z, plan, f_entschluesseln(z.antwortmerker), punkte(z, o_formel),
+                               f_aufgabenmaximum(z, m_fenster));
 }
 
 QString Pruefungslauf::statuszeile() const {
@@ -228,8 +258,8 @@ QString f_ergebnismeldung(const Pruefungslauf::Ergebnis& e) {
 }
 
 std::optional<bool> f_beantwortet(const Anzeigeplan& plan, const Antwortboxen& boxen) {
-    if (plan.typ == Grundtyp::Kurzantwort) {
-        for (std::size_t i = 0; i < 5; ++i) {
+    if (plan.typ == Grundtyp::Kurzantwort || plan.typ == Grundtyp::Formel) {
+        for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
             if (plan.zeilen[i].textSichtbar && boxen.texte[i].isEmpty()) {
                 return false;
             }
@@ -237,12 +267,16 @@ std::optional<bool> f_beantwortet(const Anzeigeplan& plan, const Antwortboxen& b
         return true;
     }
     if (plan.typ == Grundtyp::Rechnen) {
-        for (std::size_t i = 0; i < 5; ++i) {
+        for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
             if (plan.zeilen[i].wertSichtbar && boxen.werte[i] == QLatin1String("0")) {
                 return false;
             }
         }
         return true;
+    }
+    if (plan.typ == Grundtyp::FreieAntwort && plan.freiSichtbar) {
+        const QString t = boxen.frei.trimmed();
+        return !t.isEmpty() && t != kFreieAntwortVorgabe;
     }
     return std::nullopt;
 }

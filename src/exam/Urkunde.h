@@ -8,9 +8,21 @@
 
 struct Grunddaten;
 
+// Who sits an exam: the exam compiler's "Prüfling" boxes. A box left at "Unbekannt" or empty
+// counts as not given.
+struct Pruefling {
+    QString name;
+    QString vorname;
+    QString geboren;
+    QString gruppe;
+};
+
 // The eight lines: who, when, subject, tasks, minutes, points, grade and the grading scale.
-std::array<QString, 8> f_urkundenzeilen(const Grunddaten& g, const QDate& heute, int aufgabenzahl,
-                                        int pruefungsdauer, int gesamt, int maximal);
+// `g` is what scored the run (its subject and thresholds), `note` the run's grade; the
+// sentences fit any candidate.
+std::array<QString, 8> f_urkundenzeilen(const Pruefling& p, const Grunddaten& g, const QDate& heute,
+                                        int aufgabenzahl, int pruefungsdauer, int gesamt,
+                                        int maximal, int note);
 
 // Today's date as the program writes dates (German short form, «13.05.25»).
 QString f_kurzdatum(const QDate& datum);

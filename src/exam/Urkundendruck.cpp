@@ -60,6 +60,14 @@ QImage f_urkundenbild() {
 }
 
 void f_urkunde(QPrinter& drucker, const std::array<QString, 8>& zeilen, const QImage& hintergrund) {
+    f_urkunden(drucker, {zeilen}, hintergrund);
+}
+
+void f_urkunden(QPrinter& drucker, const std::vector<std::array<QString, 8>>& seiten,
+                const QImage& hintergrund) {
+    if (seiten.empty()) {
+        return;
+    }
     QPainter p;
     if (!p.begin(&drucker)) {
         throw Fehler(QStringLiteral("Der Drucker %1 kann nicht benutzt werden.")
@@ -70,26 +78,32 @@ void f_urkunde(QPrinter& drucker, const std::array<QString, 8>& zeilen, const QI
     const double proCm = drucker.resolution() / kZollCm;
     const double seitenbreite =
         drucker.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10;
-    if (!hintergrund.isNull()) {
-        const double bildCmBreite = hintergrund.width() / (hintergrund.dotsPerMeterX() / 100.0);
-        const double bildCmHoehe = hintergrund.height() / (hintergrund.dotsPerMeterY() / 100.0);
-        p.drawImage(QRectF(kUrkundeBildX * proCm, kUrkundeBildY * proCm, bildCmBreite * proCm,
-                           bildCmHoehe * proCm),
-                    hintergrund);
-    }
     QFont schrift(QStringLiteral("Times New Roman"), 14);
     schrift.setBold(true);
     schrift.setItalic(false);
-    p.setFont(schrift);
-    p.setPen(Qt::black);
-    p.setBackgroundMode(Qt::TransparentMode);
     const QFontMetricsF m(schrift, &drucker);
-    for (int k = 1; k <= 8; ++k) {
-        const QString& zeile = zeilen[static_cast<std::size_t>(k - 1)];
-        const double breiteCm = m.horizontalAdvance(zeile) / proCm;
-        const double x = f_urkundeX(k, seitenbreite, breiteCm);
-        // The line stands on its baseline at y.
-        p.drawText(QPointF(x * proCm, f_urkundeY(k) * proCm), zeile);
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        if (s > 0 && !drucker.newPage()) {
+            p.end();
+            throw Fehler(QStringLiteral("Die Urkunden konnten nicht gedruckt werden."));
+        }
+        if (!hintergrund.isNull()) {
+            const double bildCmBreite = hintergrund.width() / (hintergrund.dotsPerMeterX() / 100.0);
+            const double bildCmHoehe = hintergrund.height() / (hintergrund.dotsPerMeterY() / 100.0);
+            p.drawImage(QRectF(kUrkundeBildX * proCm, kUrkundeBildY * proCm, bildCmBreite * proCm,
+                               bildCmHoehe * proCm),
+                        hintergrund);
+        }
+        p.setFont(schrift);
+        p.setPen(Qt::black);
+        p.setBackgroundMode(Qt::TransparentMode);
+        for (int k = 1; k <= 8; ++k) {
+            const QString& zeile = seiten[s][static_cast<std::size_t>(k - 1)];
+            const double breiteCm = m.horizontalAdvance(zeile) / proCm;
+            const double x = f_urkundeX(k, seitenbreite, breiteCm);
+            // The line stands on its baseline at y.
+            p.drawText(QPointF(x * proCm, f_urkundeY(k) * proCm), zeile);
+        }
     }
     if (!p.end()) {
         throw Fehler(QStringLiteral("Die Urkunde konnte nicht gedruckt werden."));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <vector>
 
 class QPrinter;
 
@@ -13,3 +14,7 @@ QImage f_urkundenbild();
 
 // Prints one page. Throws Fehler when the printer cannot be used.
 void f_urkunde(QPrinter& drucker, const std::array<QString, 8>& zeilen, const QImage& hintergrund);
+// Prints one page per certificate, all in one print job (a class's certificates). Nothing is
+// printed for an empty list. Throws Fehler when the printer cannot be used.
+void f_urkunden(QPrinter& drucker, const std::vector<std::array<QString, 8>>& seiten,
+                const QImage& hintergrund);

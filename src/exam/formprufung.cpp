@@ -20,16 +20,14 @@ formprufung::formprufung(AppState& st, Dialoge& dialoge, Zufall& zufall, QWidget
 }
 
 bool formprufung::starten(Pruefungslauf::Modus modus) {
-    const bool lauf = modus == Pruefungslauf::Modus::Lauf;
+    const bool lauf = modus != Pruefungslauf::Modus::Nachbereitung;
     m_losung->setVisible(lauf);
-    m_st.s_auswahlsql = Pruefungslauf::kSatzquelle;
-    const QString datei = m_st.pruefung.s_pruefungsdatei;
-    if (!versuchen([&] { m_lauf.f_start(datei, modus); })) {
+    const QString datei = platz() ? platz()->freigegeben : m_st.pruefung.s_pruefungsdatei;
+    if (!laufOeffnen(modus)) {
         return false;
     }
     m_st.pruefung.i_aufgabenzahl = m_lauf.i_aufgabenzahl;
     m_st.pruefung.i_pruefungsdauer = m_lauf.i_pruefungsdauer;
-    m_st.grunddaten.s_titel = QStringLiteral("Pruvana");
     m_losung->setEnabled(true);
     m_losung->setText(QStringLiteral("Auswertung"));
     m_rahmen->setVisible(m_lauf.ausgewertet());
@@ -59,7 +57,9 @@ void formprufung::uhrTick() {
         return;
     }
     const bool vorbei = m_lauf.minuteVorbei();
+    zeitVerbraucht(60);
     f_beantwortungsstatus();
+    platzSichern();  // the time used reaches the room at least once a minute
     if (vorbei) {
         merkerSpeichern();
         abschliessen();
@@ -76,11 +76,17 @@ void formprufung::bewegen(int knopf) {
     }
     m_ansicht->bildLeeren();
     nachAuswertungBewegen(knopf);
+    if (!m_lauf.ausgewertet()) {
+        platzSichern();  // a run that goes on starts at the task on screen
+    }
 }
 
 void formprufung::losungKlick() {
     if (m_lauf.ausgewertet()) {
         urkundeDrucken();
+        return;
+    }
+    if (!beendenBestaetigt()) {
         return;
     }
     if (!merkerSpeichern()) {

@@ -19,14 +19,19 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "db/Aufgabendatenbank.h"
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "exam/Ergebnishistorie.h"
+#include "exam/FormFreigabe.h"
 #include "exam/Formtrouble.h"
 #include "exam/Notengrafik.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/Pruefungsdaten.h"
+#include "exam/Pruefungsplatz.h"
 #include "exam/formprufung.h"
 #include "media/Anhaenge.h"
+#include "media/MediaPfad.h"
 #include "ui/Dialoge.h"
 
 namespace {
@@ -148,6 +153,7 @@ frmselect::frmselect(AppState& st, Dialoge& dialoge, Zufall& zufall, QMdiArea* m
     };
     m_zusammenstellen = knopf("Command5", "Prüfung zusammenstellen", &frmselect::zusammenstellen);
     m_speichern = knopf("Command1", "Prüfung speichern", &frmselect::speichern);
+    m_freigeben = knopf("Commandfreigeben", "Prüfung freigeben", &frmselect::freigebenKlick);
     m_laden = knopf("Command2", "Prüfung laden", &frmselect::pruefungLaden);
     m_nachbereiten = new QPushButton(QStringLiteral("Prüfung nachbereiten"), mitte);
     m_nachbereiten->setObjectName(QStringLiteral("Command4"));
@@ -201,6 +207,7 @@ void frmselect::laden() {
     m_frametree->show();
     m_framegraph->hide();
     m_speichern->setEnabled(false);
+    m_freigeben->setEnabled(false);
     laufknoepfe(false, false);
     try {
         m_baum = f_selectgebiet(m_st.themen.s_hauptgebiet, m_st.themen.s_teilgebiet);
@@ -277,14 +284,14 @@ Pruefungsfilter frmselect::filter() const {
 
 void frmselect::f_selector() {
     try {
+        // The record source is the compiler's own; the learner's selection stays as it is.
         m_anweisungen = f_pruefungsanweisungen(m_baum, filter(), m_st.s_startpfad);
-        m_st.s_auswahlsql = m_anweisungen.satzquelle;
         auto db = Database::oeffnen(m_st.s_datenbank);
         const Auswahlzahlen z = f_auswahlZaehlen(*db, m_anweisungen);
         if (!z.gefunden) {
             m_dialoge.meldung(QStringLiteral("Kein Datensatz mit diesen Auswahlkriterien"), kTitel);
-            m_st.s_auswahlsql = QStringLiteral("01");
             m_speichern->setEnabled(false);
+            m_freigeben->setEnabled(false);
             m_gefunden.reset();
             labelSetzen(QStringLiteral("Keine Aufgaben ausgewählt"));
             return;
@@ -297,6 +304,7 @@ void frmselect::f_selector() {
         m_st.pruefung.i_pruefungsdauer = z.minuten;
         labelSetzen(f_auswahltext(m_st.pruefung.s_pruefungsdatei, z.anzahl, z.minuten));
         m_speichern->setEnabled(true);
+        m_freigeben->setEnabled(true);
     } catch (const Fehler& f) {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
     }
@@ -338,10 +346,13 @@ void frmselect::speichern() {
     }
     QString kopie;
     try {
-        // The random key that decides which tasks stay is fresh once per opening.
-        m_st.sortschluesselVorbereiten(m_zufall);
+        // The random key that decides which tasks stay is fresh for every exam: two exams
+        // compiled one after the other differ.
+        f_sortschluesselErneuern(m_st.s_datenbank, m_zufall);
         auto db = Database::oeffnen(m_st.s_datenbank);
-        kopie = f_pruefungZusammenstellen(*db, m_st.s_startpfad, m_anweisungen, gewuenscht);
+        kopie = f_pruefungZusammenstellen(
+            *db, m_st.s_startpfad, m_anweisungen, gewuenscht,
+            Pruefungsdaten::aus(m_st.grunddaten, m_st.themen.s_einheiten));
     } catch (const Fehler& f) {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Speichern der Prüfung"), f), kTitel);
         return;
@@ -380,7 +391,6 @@ void frmselect::speichern() {
         return;
     }
     m_st.pruefung.s_pruefungsdatei = pfad;
-    laufknoepfe(true, false);
     f_werte();
     labelSetzen(f_pruefungstext(pfad, gewuenscht, m_st.pruefung.i_pruefungsdauer));
 }
@@ -400,8 +410,19 @@ void frmselect::pruefungLaden() {
         m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Laden der Prüfung"), f), kTitel);
         return;
     }
+    // A released exam belongs to the exam room: candidates take it through "Prüfung ablegen".
+    try {
+        f_freigabeLesen(*gewaehlt);
+        m_dialoge.meldung(
+            QStringLiteral("Diese Prüfung ist für einen Prüfungsraum freigegeben. Prüflinge "
+                           "beginnen sie mit „Datei, Prüfung ablegen…“, ihre Ergebnisse zeigt die "
+                           "„Klassenübersicht“."),
+            kTitel);
+        return;
+    } catch (const Fehler&) {
+        // an exam of one seat: loaded as always
+    }
     m_st.pruefung.s_pruefungsdatei = *gewaehlt;
-    laufknoepfe(true, true);
     f_graf();
     f_werte();
     const Pruefungsstand& p = m_st.pruefung;
@@ -413,6 +434,13 @@ void frmselect::f_werte() {
         const Pruefungswerte w = ::f_werte(m_st.pruefung.s_pruefungsdatei);
         m_st.pruefung.i_aufgabenzahl = w.anzahl;
         m_st.pruefung.i_pruefungsdauer = w.minuten;
+        // Only a run that was evaluated may be reviewed: before, the review would show every
+        // solution.
+        laufknoepfe(true, w.nachbereitbar);
+        const QString zeiten = f_zeitmeldung(w.begrenzt);
+        if (!zeiten.isEmpty()) {
+            m_dialoge.meldung(zeiten, kTitel);
+        }
     } catch (const Fehler& f) {
         m_dialoge.meldung(
             mitGrund(QStringLiteral("Problem bei der Ermittlung der Prüfungsdaten"), f), kTitel);
@@ -425,7 +453,13 @@ void frmselect::f_graf() {
     try {
         auto db = Database::oeffnen(m_st.pruefung.s_pruefungsdatei, Database::Zugriff::Gemeinsam,
                                     Database::Modus::NurLesen);
-        m_grafik->setzen(f_notenbalken(f_historieLesen(*db)));
+        const QString historie = f_historieLesen(*db);
+        // An exam that has not been run yet has an empty chart, not a fault.
+        if (QString(historie).remove(QStringLiteral("xyz")).isEmpty()) {
+            m_grafik->leeren();
+            return;
+        }
+        m_grafik->setzen(f_notenbalken(historie));
     } catch (const Fehler&) {
         m_grafik->leeren();
         m_dialoge.meldung(QStringLiteral("Daten fehlerhaft - keine Statistik möglich"), kTitel);
@@ -454,8 +488,20 @@ void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
         w->anhaengeSetzen(*m_anhaenge);
     }
     w->setDrucker(m_drucker);
-    w->beendet = [this] { f_graf(); };
-    w->geschlossen = [this] { m_lauf = nullptr; };
+    w->beendet = [this] {
+        f_graf();
+        f_werte();
+    };
+    w->geschlossen = [this] {
+        m_lauf = nullptr;
+        laufOffenSetzen(false);
+    };
+    w->ausgewertet = [this] {
+        laufOffenSetzen(false);
+        f_werte();
+    };
+    w->lauf().pruefling = {m_person[0]->text(), m_person[1]->text(), m_person[2]->text(),
+                           m_person[3]->text()};
     if (m_mdi != nullptr) {
         QMdiSubWindow* rahmen =
             m_mdi->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -469,7 +515,20 @@ void frmselect::laufStarten(Fenster fenster, Pruefungslauf::Modus modus) {
     m_lauf = w;
     if (!w->starten(modus)) {
         w->programmende();
+        return;
     }
+    laufOffenSetzen(modus == Pruefungslauf::Modus::Lauf);
+}
+
+void frmselect::laufOffenSetzen(bool offen) {
+    if (m_laufOffen == offen) {
+        return;
+    }
+    m_laufOffen = offen;
+    // The compiler waits too: no review, no other exam, no other run meanwhile.
+    centralWidget()->setEnabled(!offen);
+    menuBar()->setEnabled(!offen);
+    emit laufGeaendert(offen);
 }
 
 void frmselect::schliessen() {
@@ -481,12 +540,10 @@ void frmselect::schliessen() {
 }
 
 void frmselect::beendenKnopf() {
-    m_st.s_auswahlsql = QStringLiteral("01");
     schliessen();
 }
 
 void frmselect::beendenMenue() {
-    m_st.s_auswahlsql = AppState::kStandardauswahl;
     schliessen();
 }
 
@@ -497,5 +554,48 @@ void frmselect::anhaengeSetzen(Anhaenge& anhaenge) {
 void frmselect::programmende() {
     if (m_lauf) {
         m_lauf->programmende();
+    }
+}
+
+void frmselect::freigebenKlick() {
+    FormFreigabe dialog(m_dialoge, m_st.s_startpfad,
+                        QFileInfo(m_st.pruefung.s_pruefungsdatei).completeBaseName(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        freigeben(dialog.auftrag());
+    }
+}
+
+std::optional<Freigabe> frmselect::freigeben(const Freigabeauftrag& auftrag) {
+    const int gewuenscht = m_fragenzahl->text().toInt();
+    if (!m_gefunden || gewuenscht < 1) {
+        m_dialoge.meldung(QStringLiteral("Bitte zuerst Themen und Aufgaben auswählen."), kTitel);
+        return std::nullopt;
+    }
+    try {
+        auto db = Database::oeffnen(m_st.s_datenbank);
+        const QStringList bilder = {
+            m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+            MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
+        const Freigabe f = f_freigeben(
+            *db, m_st.s_startpfad, bilder, m_anweisungen, gewuenscht,
+            Pruefungsdaten::aus(m_st.grunddaten, m_st.themen.s_einheiten), auftrag, m_zufall);
+        QString text = QStringLiteral("Die Prüfung „%1“ ist freigegeben:").arg(auftrag.name);
+        for (const QString& d : f.dateien) {
+            text += QLatin1Char('\n') + QDir::toNativeSeparators(d);
+        }
+        text += QStringLiteral("\nDie Ergebnisse kommen in den Ordner %1.")
+                    .arg(QDir::toNativeSeparators(f_ergebnisordner(auftrag.ordner)));
+        if (!auftrag.ergebnisZeigen) {
+            text += QStringLiteral("\nDie vollständigen Fassungen zum Bewerten liegen nur hier: %1")
+                        .arg(QDir::toNativeSeparators(f_lehrerordner(m_st.s_startpfad, f.id)));
+        }
+        if (!f.fehlendeBilder.isEmpty()) {
+            text += QStringLiteral("\nNicht gefundene Bilder: ") + f.fehlendeBilder.join(", ");
+        }
+        m_dialoge.meldung(text, kTitel);
+        return f;
+    } catch (const Fehler& f) {
+        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler beim Freigeben der Prüfung"), f), kTitel);
+        return std::nullopt;
     }
 }

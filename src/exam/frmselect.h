@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "db/Themenbaum.h"
+#include "exam/Freigabe.h"
 #include "exam/Pruefungsauswahl.h"
 #include "exam/Pruefungslauf.h"
 
@@ -60,6 +61,11 @@ public:
     void anhaengeSetzen(Anhaenge& anhaenge);
     // The program's printer: the exam windows print their certificate on it.
     void druckerSetzen(Drucker& drucker) { m_drucker = &drucker; }
+    // "Prüfung freigeben" with the dialog's choices: the current choice of tasks released into
+    // an exam-room folder. The result is said; nullopt when it failed (said too).
+    std::optional<Freigabe> freigeben(const Freigabeauftrag& auftrag);
+    // Whether an exam run is under way (started and not yet evaluated).
+    bool laufOffen() const { return m_laufOffen; }
 
     QTreeWidget* baum() const { return m_baumWidget; }
     QTreeWidgetItem* knoten(const QString& text) const;
@@ -67,11 +73,17 @@ public:
     QLineEdit* fragenzahl() const { return m_fragenzahl; }
     QLineEdit* person(int i) const { return m_person[static_cast<std::size_t>(i)]; }
     QLabel* pruefungslabel() const { return m_label4; }
+    QPushButton* nachbereitenKnopf() const { return m_nachbereiten; }
     QGroupBox* themenrahmen() const { return m_frametree; }
     QGroupBox* grafikrahmen() const { return m_framegraph; }
     Notengrafik* grafik() const { return m_grafik; }
     QPushButton* knopf(const QString& objektname) const;
     Pruefungsfenster* laufFenster() const;
+
+signals:
+    // A run started (true) or was evaluated or closed (false): while one is under way the
+    // candidate must not reach the learning window, the settings or another database.
+    void laufGeaendert(bool offen);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -83,6 +95,8 @@ private:
     void labelSetzen(const QString& text);
     void schliessen();
     void laufknoepfe(bool an, bool nachbereiten);
+    void laufOffenSetzen(bool offen);
+    void freigebenKlick();
 
     AppState& m_st;
     Dialoge& m_dialoge;
@@ -95,6 +109,7 @@ private:
     QPointer<Pruefungsfenster> m_lauf;
     QPointer<Anhaenge> m_anhaenge;
     Drucker* m_drucker = nullptr;
+    bool m_laufOffen = false;
 
     QGroupBox* m_frametree = nullptr;
     QTreeWidget* m_baumWidget = nullptr;
@@ -105,6 +120,7 @@ private:
     std::array<QLineEdit*, 4> m_person{};
     QLabel* m_label4 = nullptr;
     QPushButton* m_speichern = nullptr;
+    QPushButton* m_freigeben = nullptr;
     QPushButton* m_laden = nullptr;
     QPushButton* m_zusammenstellen = nullptr;
     QPushButton* m_nachbereiten = nullptr;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,8 +13,18 @@
 #include "editor/Dokumentbild.h"
 #include "editor/RtfLeser.h"
 #include "editor/RtfSchreiber.h"
+#include "exchange/Texformel.h"
 
 namespace {
+
+// A document that never loads a resource the HTML names: a style sheet, picture or frame could be
+// any file on this machine (a device that never ends, a pipe that never answers).
+class HtmlDokument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+QString escape(QStringView text);
 
 // The font our own question texts use, so imported ones look the same.
 void standardschrift(QTextDocument& dok) {
@@ -22,18 +33,32 @@ void standardschrift(QTextDocument& dok) {
     dok.setDefaultFont(f);
 }
 
-void dokumentFuellen(QTextDocument& dok, const QString& text, const QString& format) {
+// Plain text and Moodle's auto format (which turns line ends into breaks) go in as HTML too, so
+// that their TeX becomes rich text the same way.
+void dokumentFuellen(QTextDocument& dok, const QString& text, const QString& format,
+                     QStringList& tex) {
     standardschrift(dok);
-    if (format == QLatin1String("plain_text")) {
-        dok.setPlainText(text);
-    } else if (format == QLatin1String("markdown")) {
+    if (format == QLatin1String("markdown")) {
         dok.setMarkdown(text, QTextDocument::MarkdownNoHTML);
-    } else if (format == QLatin1String("moodle_auto_format") && !text.contains(QLatin1Char('<'))) {
-        // Moodle's auto format turns line ends into breaks.
-        dok.setPlainText(text);
-    } else {
-        dok.setHtml(text);
+        return;
     }
+    QString html = text;
+    if (format == QLatin1String("plain_text") ||
+        (format == QLatin1String("moodle_auto_format") && !text.contains(QLatin1Char('<')))) {
+        html.clear();
+        for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+            html += QLatin1String("<p style=\"white-space:pre-wrap\">") +
+                    (zeile.isEmpty() ? QStringLiteral("<br>") : escape(zeile)) +
+                    QLatin1String("</p>");
+        }
+    }
+    // Elements of a page head (style sheets, scripts, meta data) carry nothing to show, and an
+    // unclosed <link> would swallow the text after it.
+    static const QRegularExpression kKopf(
+        QStringLiteral("<(script|style|title)\\b.*?</\\1\\s*>|<(link|meta|base)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    html.remove(kKopf);
+    dok.setHtml(Texformel::inHtml(html, tex));
 }
 
 // Takes every picture out of the text and returns their names in text order. Their content
@@ -104,6 +129,7 @@ void leereAbsaetze(QTextDocument& dok) {
 
 QString escape(QStringView text) {
     QString aus;
+    aus.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
             case '<':
@@ -137,9 +163,9 @@ QString escape(QStringView text) {
 }  // namespace
 
 Fragetext::Import Fragetext::ausHtml(const QString& text, const QString& format) {
-    QTextDocument dok;
-    dokumentFuellen(dok, text, format);
+    HtmlDokument dok;
     Import im;
+    dokumentFuellen(dok, text, format, im.tex);
     im.bilder = bilderEntfernen(dok);
     listenAlsText(dok);
     leereAbsaetze(dok);
@@ -203,15 +229,27 @@ Fragetext::Export Fragetext::nachHtml(const QString& rtf, const QString& bildnam
             }
             absatz += t;
         }
-        ex.html += QLatin1String("<p>") + (absatz.isEmpty() ? QStringLiteral("<br>") : absatz) +
-                   QLatin1String("</p>");
+        // Tabs and runs of blanks stay as they are.
+        const bool vorformatiert =
+            b.text().contains(QLatin1Char('\t')) || b.text().contains(QLatin1String("  "));
+        ex.html += (vorformatiert ? QLatin1String("<p style=\"white-space:pre-wrap\">")
+                                  : QLatin1String("<p>")) +
+                   (absatz.isEmpty() ? QStringLiteral("<br>") : absatz) + QLatin1String("</p>");
     }
     return ex;
 }
 
-QString Fragetext::klartext(const QString& html, const QString& format) {
-    QTextDocument dok;
-    dokumentFuellen(dok, html, format);
+QString Fragetext::klartext(const QString& html, const QString& format, QStringList* tex) {
+    HtmlDokument dok;
+    QStringList unbekannt;
+    dokumentFuellen(dok, html, format, unbekannt);
+    if (tex != nullptr) {
+        for (const QString& u : unbekannt) {
+            if (!tex->contains(u)) {
+                *tex << u;
+            }
+        }
+    }
     bilderEntfernen(dok);
     listenAlsText(dok);
     return dok.toPlainText().trimmed();

@@ -1,11 +1,13 @@
 #pragma once
 // Question texts between Moodle's HTML and our rich text. Kept: paragraphs and line breaks,
 // bold, italic, underline, sub- and superscript, HTML entities; lists become text with their
-// bullets or numbers. Pictures are taken out of the text: the import puts them beside the
-// question (Bild1..3), and no picture is ever read from a path or address the HTML names.
+// bullets or numbers; TeX formulas become rich text where they can. Pictures are taken out of
+// the text: the import puts them beside the question (Bild1..3). HTML never loads anything: no
+// picture, style sheet or other resource is read from a path or address it names.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Fragetext {
@@ -18,6 +20,7 @@ public:
     struct Import {
         QString rtf;
         std::vector<Bildverweis> bilder;  // in text order
+        QStringList tex;                  // TeX commands left as written
     };
     // `format` as Moodle names it: "html" (also "moodle_auto_format"), "plain_text",
     // "markdown".
@@ -35,8 +38,9 @@ public:
     // `bildname` names the n-th picture of the text.
     static Export nachHtml(const QString& rtf, const QString& bildname);
 
-    // The plain text of HTML, for answer texts and model answers.
-    static QString klartext(const QString& html, const QString& format);
+    // The plain text of HTML, for answer texts and model answers. TeX commands left as written
+    // are added to `tex` when given.
+    static QString klartext(const QString& html, const QString& format, QStringList* tex = nullptr);
     // Plain text as HTML paragraphs (entities escaped, line breaks kept).
     static QString htmlVonText(const QString& text);
 };

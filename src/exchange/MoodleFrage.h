@@ -17,11 +17,14 @@ struct MoodleText {
     QString text;
     QString format;  // "html", "moodle_auto_format", "plain_text", "markdown"
     std::vector<MoodleDatei> dateien;
+
+    bool leer() const { return text.trimmed().isEmpty() && dateien.empty(); }
 };
 
 struct MoodleAntwort {
     QString bruchteil;  // the fraction attribute in percent, e.g. "100", "-33.33333"
     MoodleText text;
+    MoodleText feedback;
     QString toleranz;  // numerical only
 };
 
@@ -35,12 +38,21 @@ struct MoodleFrage {
     QString name;
     QString kategorie;  // category questions only: the path
     MoodleText fragetext;
-    QString punkte;  // <defaultgrade>
+    MoodleText feedback;  // <generalfeedback>
+    // <correctfeedback>, <partiallycorrectfeedback>, <incorrectfeedback>, in this order.
+    MoodleText rueckmeldungen[3];
+    std::vector<MoodleText> hinweise;  // <hint>
+    QString punkte;                    // <defaultgrade>
+    // <single>: Moodle reads "false", "0" and an empty text as several answers, anything else
+    // (and a missing element) as one.
     bool einzeln = true;
     bool grossklein = false;  // shortanswer <usecase>
     std::vector<MoodleAntwort> antworten;
     std::vector<MoodleEinheit> einheiten;
     MoodleText musterantwort;  // essay <graderinfo>
     QStringList schlagworte;   // <tags>
-    int zeile = 0;             // line of <question>, for messages
+    // The picture of files from Moodle 1.9: <image> names it, <image_base64> holds it.
+    QString bild;
+    QByteArray bildinhalt;
+    int zeile = 0;  // line of <question>, for messages
 };

@@ -1,7 +1,6 @@
 #include "exchange/MoodleLeser.h"
 
-#include <QDir>
-#include <QFile>
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include "exchange/UnlesbareDatei.h"
@@ -10,9 +9,9 @@ namespace {
 
 class Leser {
 public:
-    explicit Leser(const QByteArray& xml) : m_xml(xml) {}
+    explicit Leser(QIODevice& quelle) : m_xml(&quelle) {}
 
-    std::vector<MoodleFrage> alles() {
+    void alles(const MoodleLeser::Ziel& ziel) {
         if (!m_xml.readNextStartElement()) {
             fehler(QStringLiteral("Die Datei ist keine XML-Datei"));
         }
@@ -21,10 +20,13 @@ public:
                                   "<%1> statt <quiz>)")
                        .arg(m_xml.name().toString()));
         }
-        std::vector<MoodleFrage> fragen;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("question")) {
-                fragen.push_back(frage());
+                MoodleFrage f = frage();
+                if (m_xml.hasError()) {
+                    break;
+                }
+                ziel(f);
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -32,7 +34,38 @@ public:
         if (m_xml.hasError()) {
             fehler(m_xml.errorString());
         }
-        return fragen;
+    }
+
+    QStringList kategorien() {
+        if (!m_xml.readNextStartElement()) {
+            fehler(QStringLiteral("Die Datei ist keine XML-Datei"));
+        }
+        QStringList pfade;
+        QString pfad;
+        bool neu = true;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != QLatin1String("question") ||
+                m_xml.attributes().value(QLatin1String("type")) != QLatin1String("category")) {
+                if (m_xml.name() == QLatin1String("question") && neu) {
+                    pfade << pfad;
+                    neu = false;
+                }
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() == QLatin1String("category")) {
+                    pfad = wert();
+                    neu = true;
+                } else {
+                    m_xml.skipCurrentElement();
+                }
+            }
+        }
+        if (m_xml.hasError()) {
+            fehler(m_xml.errorString());
+        }
+        return pfade;
     }
 
 private:
@@ -40,9 +73,19 @@ private:
         throw UnlesbareDatei(QStringLiteral("Zeile %1: %2").arg(m_xml.lineNumber()).arg(was));
     }
 
+    MoodleDatei datei() {
+        MoodleDatei d;
+        d.name = m_xml.attributes().value(QLatin1String("name")).toString();
+        const bool base64 =
+            m_xml.attributes().value(QLatin1String("encoding")) == QLatin1String("base64");
+        const QString inhalt = m_xml.readElementText();
+        d.inhalt = base64 ? QByteArray::fromBase64(inhalt.toLatin1()) : inhalt.toUtf8();
+        return d;
+    }
+
     // The text of an element without children, or of its <text> child; <file> children are
-    // collected. Other children are skipped.
-    MoodleText text() {
+    // collected. Other children go to `sonst` when given, else they are skipped.
+    MoodleText text(const std::function<void()>& sonst = {}) {
         MoodleText t;
         t.format = m_xml.attributes().value(QLatin1String("format")).toString();
         bool kinder = false;
@@ -59,20 +102,16 @@ private:
                 if (m_xml.name() == QLatin1String("text")) {
                     t.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 } else if (m_xml.name() == QLatin1String("file")) {
-                    MoodleDatei d;
-                    d.name = m_xml.attributes().value(QLatin1String("name")).toString();
-                    const bool base64 = m_xml.attributes().value(QLatin1String("encoding")) ==
-                                        QLatin1String("base64");
-                    const QString inhalt = m_xml.readElementText();
-                    d.inhalt = base64 ? QByteArray::fromBase64(inhalt.toLatin1()) : inhalt.toUtf8();
-                    t.dateien.push_back(std::move(d));
+                    t.dateien.push_back(datei());
+                } else if (sonst) {
+                    sonst();
                 } else {
                     m_xml.skipCurrentElement();
                 }
             }
         }
-        if (!kinder) {
-            t.text = direkt;
+        if (!kinder || t.text.isEmpty()) {
+            t.text = kinder ? direkt.trimmed() : direkt;
         }
         return t;
     }
@@ -86,33 +125,22 @@ private:
     MoodleAntwort antwort() {
         MoodleAntwort a;
         a.bruchteil = m_xml.attributes().value(QLatin1String("fraction")).toString();
-        a.text.format = m_xml.attributes().value(QLatin1String("format")).toString();
-        QString direkt;
-        while (!m_xml.atEnd()) {
-            m_xml.readNext();
-            if (m_xml.isEndElement()) {
-                break;
-            }
-            if (m_xml.isCharacters()) {
-                direkt += m_xml.text();
-            } else if (m_xml.isStartElement()) {
-                if (m_xml.name() == QLatin1String("text")) {
-                    a.text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                } else if (m_xml.name() == QLatin1String("file")) {
-                    MoodleDatei d;
-                    d.name = m_xml.attributes().value(QLatin1String("name")).toString();
-                    d.inhalt = QByteArray::fromBase64(m_xml.readElementText().toLatin1());
-                    a.text.dateien.push_back(std::move(d));
-                } else if (m_xml.name() == QLatin1String("tolerance")) {
-                    a.toleranz = wert();
-                } else {
-                    m_xml.skipCurrentElement();
+        a.text = text([&] {
+            if (m_xml.name() == QLatin1String("tolerance")) {
+                a.toleranz = wert();
+            } else if (m_xml.name() == QLatin1String("feedback")) {
+                a.feedback = text();
+            } else if (m_xml.name() == QLatin1String("fraction")) {
+                // The old way of writing the fraction, as a share of 1.
+                bool ok = false;
+                const double b = wert().toDouble(&ok);
+                if (ok) {
+                    a.bruchteil = QString::number(b * 100, 'g', 12);
                 }
+            } else {
+                m_xml.skipCurrentElement();
             }
-        }
-        if (a.text.text.isEmpty()) {
-            a.text.text = direkt.trimmed();
-        }
+        });
         return a;
     }
 
@@ -120,6 +148,8 @@ private:
         MoodleFrage f;
         f.zeile = static_cast<int>(m_xml.lineNumber());
         f.typ = m_xml.attributes().value(QLatin1String("type")).toString();
+        static const char* const kRueckmeldungen[] = {"correctfeedback", "partiallycorrectfeedback",
+                                                      "incorrectfeedback"};
         while (m_xml.readNextStartElement()) {
             const QStringView n = m_xml.name();
             if (n == QLatin1String("name")) {
@@ -128,16 +158,27 @@ private:
                 f.kategorie = wert();
             } else if (n == QLatin1String("questiontext")) {
                 f.fragetext = text();
+            } else if (n == QLatin1String("generalfeedback")) {
+                f.feedback = text();
+            } else if (n == QLatin1String("hint")) {
+                f.hinweise.push_back(text());
             } else if (n == QLatin1String("defaultgrade")) {
                 f.punkte = wert();
             } else if (n == QLatin1String("single")) {
-                f.einzeln = wahr(wert());
+                // Moodle's own reading: "false", "0" and nothing mean several answers.
+                const QString s = wert();
+                f.einzeln =
+                    !(s == QLatin1String("false") || s == QLatin1String("0") || s.isEmpty());
             } else if (n == QLatin1String("usecase")) {
                 f.grossklein = wahr(wert());
             } else if (n == QLatin1String("answer")) {
                 f.antworten.push_back(antwort());
             } else if (n == QLatin1String("graderinfo")) {
                 f.musterantwort = text();
+            } else if (n == QLatin1String("image")) {
+                f.bild = wert();
+            } else if (n == QLatin1String("image_base64")) {
+                f.bildinhalt = QByteArray::fromBase64(m_xml.readElementText().toLatin1());
             } else if (n == QLatin1String("units")) {
                 while (m_xml.readNextStartElement()) {
                     if (m_xml.name() != QLatin1String("unit")) {
@@ -168,7 +209,16 @@ private:
                     }
                 }
             } else {
-                m_xml.skipCurrentElement();
+                bool bekannt = false;
+                for (int i = 0; i < 3; ++i) {
+                    if (n == QLatin1String(kRueckmeldungen[i])) {
+                        f.rueckmeldungen[i] = text();
+                        bekannt = true;
+                    }
+                }
+                if (!bekannt) {
+                    m_xml.skipCurrentElement();
+                }
             }
         }
         return f;
@@ -179,19 +229,19 @@ private:
 
 }  // namespace
 
-std::vector<MoodleFrage> MoodleLeser::lesen(const QByteArray& xml) {
-    return Leser(xml).alles();
+void MoodleLeser::lesen(QIODevice& quelle, const Ziel& ziel) {
+    Leser(quelle).alles(ziel);
 }
 
-std::vector<MoodleFrage> MoodleLeser::datei(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw UnlesbareDatei(QStringLiteral("Die Datei %1 kann nicht gelesen werden.")
-                                 .arg(QDir::toNativeSeparators(pfad)));
-    }
-    try {
-        return lesen(f.readAll());
-    } catch (const UnlesbareDatei& e) {
-        throw UnlesbareDatei(QDir::toNativeSeparators(pfad) + QStringLiteral(", ") + e.text());
-    }
+QStringList MoodleLeser::kategorien(QIODevice& quelle) {
+    return Leser(quelle).kategorien();
+}
+
+std::vector<MoodleFrage> MoodleLeser::lesen(const QByteArray& xml) {
+    QBuffer puffer;
+    puffer.setData(xml);
+    puffer.open(QIODevice::ReadOnly);
+    std::vector<MoodleFrage> fragen;
+    lesen(puffer, [&](MoodleFrage& f) { fragen.push_back(std::move(f)); });
+    return fragen;
 }

@@ -16,9 +16,12 @@
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
 #include "exchange/Fragetext.h"
-#include "exchange/Moodleimport.h"
+#include "exchange/Moodlebruchteile.h"
+#include "exchange/Moodleuebernahme.h"
 #include "exchange/Themenpfad.h"
 #include "exchange/UnlesbareDatei.h"
+#include "formula/Codeseite.h"
+#include "formula/Zahltext.h"
 #include "media/MediaPfad.h"
 #include "tasks/Bewertung.h"
 #include "tasks/Einheitengruppen.h"
@@ -59,6 +62,48 @@ struct Bild {
     QByteArray inhalt;
     int breite = 0, hoehe = 0;
 };
+
+// A stored name stays inside its folder: no absolute path, no "..", no link to elsewhere.
+enum class Lage { Drin, Fehlt, Draussen };
+Lage imOrdner(const QString& ordner, const QString& name, QString& pfad) {
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.isEmpty() || QDir::isAbsolutePath(n) || (n.size() > 1 && n[1] == QLatin1Char(':')) ||
+        n.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        return Lage::Draussen;
+    }
+    pfad = MediaPfad::finden(ordner, n);
+    if (pfad.isEmpty()) {
+        return Lage::Fehlt;
+    }
+    const QString echt = QFileInfo(pfad).canonicalFilePath();
+    const QString basis = QFileInfo(ordner).canonicalFilePath();
+    return !echt.isEmpty() && !basis.isEmpty() && QFileInfo(echt).isFile() &&
+                   echt.startsWith(basis + QLatin1Char('/'))
+               ? Lage::Drin
+               : Lage::Draussen;
+}
+
+// Moodle's wildcard "*" in a short answer, and the characters a cloze gap gives a meaning.
+QString ohnePlatzhalter(QString s) {
+    return s.replace(QLatin1Char('*'), QLatin1String("\\*"));
+}
+
+QString lueckenAntwort(const QString& s) {
+    QString aus;
+    for (const QChar c : s) {
+        if (c == QLatin1Char('}') || c == QLatin1Char('#') || c == QLatin1Char('~') ||
+            c == QLatin1Char('*')) {
+            aus += QLatin1Char('\\');
+        }
+        aus += c;
+    }
+    return aus.toHtmlEscaped();
+}
+
+// Every scored question is written with the penalty 1: in Moodle's modes with several tries,
+// only the first try earns points, as the one evaluation of a task does.
+const QString kStrafe = QStringLiteral("1");
 
 class Export {
 public:
@@ -146,12 +191,21 @@ private:
         m_w->writeEndElement();
     }
 
+    void dateiSchreiben(const QString& n, const QByteArray& inhalt) {
+        m_w->writeStartElement(QStringLiteral("file"));
+        m_w->writeAttribute(QStringLiteral("name"), n);
+        m_w->writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
+        m_w->writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
+        m_w->writeCharacters(QString::fromLatin1(inhalt.toBase64()));
+        m_w->writeEndElement();
+    }
+
     bool nein(const QString& art, const QString& name, const QString& grund) {
         m_bericht.uebergangen(art, name, grund);
         return false;
     }
 
-    // The task's pictures (Bild1, Bild2, Pausenbild) from the picture folder.
+    // The task's pictures (Bild1, Bild2, Pausenbild), only from inside the picture folder.
     std::vector<Bild> bilder(const QJsonObject& a, const QString& name) {
         std::vector<Bild> liste;
         for (const char* f : {"Bild1", "Bild2", "Pausenbild"}) {
@@ -159,11 +213,22 @@ private:
             if (datei.isEmpty()) {
                 continue;
             }
-            const QString pfad = MediaPfad::finden(m_bilderordner, datei);
-            QFile file(pfad);
-            if (pfad.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            QString pfad;
+            const Lage lage = imOrdner(m_bilderordner, datei, pfad);
+            if (lage != Lage::Drin) {
                 m_bericht.hinweis(
-                    name, QStringLiteral("Bilddatei %1 fehlt; nicht übertragen").arg(datei));
+                    name, lage == Lage::Fehlt
+                              ? QStringLiteral("Bilddatei %1 fehlt; nicht übertragen").arg(datei)
+                              : QStringLiteral("Bilddatei %1 liegt nicht im "
+                                               "Bilderordner; nicht übertragen")
+                                    .arg(datei));
+                continue;
+            }
+            QFile file(pfad);
+            if (!file.open(QIODevice::ReadOnly)) {
+                m_bericht.hinweis(
+                    name,
+                    QStringLiteral("Bilddatei %1 ist nicht lesbar; nicht übertragen").arg(datei));
                 continue;
             }
             QString kurz = datei;
@@ -175,7 +240,10 @@ private:
         return liste;
     }
 
-    void kopf(const QString& typ, const QJsonObject& a, const QString& name, int punkte) {
+    // The question's head: name, text with pictures, general feedback from the solution
+    // document, grade and penalty. `nachsatz` is HTML after the text (the gaps of a cloze).
+    void kopf(const QString& typ, const QJsonObject& a, const QString& name, int punkte,
+              const QString& strafe, const QString& nachsatz = {}) {
         m_w->writeStartElement(QStringLiteral("question"));
         m_w->writeAttribute(QStringLiteral("type"), typ);
         text(QStringLiteral("name"), name, false);
@@ -191,30 +259,58 @@ private:
             }
             html += QStringLiteral("></p>");
         }
+        html += nachsatz;
         m_w->writeStartElement(QStringLiteral("questiontext"));
         m_w->writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
         m_w->writeStartElement(QStringLiteral("text"));
         m_w->writeCDATA(html);
         m_w->writeEndElement();
-        const auto datei = [&](const QString& n, const QByteArray& inhalt) {
-            m_w->writeStartElement(QStringLiteral("file"));
-            m_w->writeAttribute(QStringLiteral("name"), n);
-            m_w->writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
-            m_w->writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
-            m_w->writeCharacters(QString::fromLatin1(inhalt.toBase64()));
-            m_w->writeEndElement();
-        };
         for (const Fragetext::Textbild& b : ex.bilder) {
-            datei(b.name, b.png);
+            dateiSchreiben(b.name, b.png);
         }
         for (const Bild& b : liste) {
-            datei(b.name, b.inhalt);
+            dateiSchreiben(b.name, b.inhalt);
         }
         m_w->writeEndElement();
-        text(QStringLiteral("generalfeedback"), QString());
-        m_w->writeTextElement(QStringLiteral("defaultgrade"), QString::number(punkte));
-        m_w->writeTextElement(QStringLiteral("penalty"), QStringLiteral("0"));
+        loesung(a, name);
+        if (typ != QLatin1String("cloze")) {
+            m_w->writeTextElement(QStringLiteral("defaultgrade"), QString::number(punkte));
+        }
+        m_w->writeTextElement(QStringLiteral("penalty"), strafe);
         m_w->writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
+    }
+
+    // The solution document as general feedback, when it lies in the picture folder.
+    void loesung(const QJsonObject& a, const QString& name) {
+        const QString datei = feld(a, QStringLiteral("Loesung"));
+        QString pfad;
+        QString html;
+        std::vector<Fragetext::Textbild> dateien;
+        if (!datei.isEmpty()) {
+            QFile f;
+            if (imOrdner(m_bilderordner, datei, pfad) == Lage::Drin &&
+                (f.setFileName(pfad), f.open(QIODevice::ReadOnly))) {
+                const Fragetext::Export ex =
+                    Fragetext::nachHtml(f_ausAnsi(f.readAll()), QStringLiteral("feedback"));
+                html = ex.html;
+                dateien = ex.bilder;
+            } else {
+                m_bericht.hinweis(name, QStringLiteral("Lösungsdokument %1 nicht im Bilderordner; "
+                                                       "nicht übertragen")
+                                            .arg(datei));
+            }
+        }
+        m_w->writeStartElement(QStringLiteral("generalfeedback"));
+        m_w->writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+        m_w->writeStartElement(QStringLiteral("text"));
+        if (!html.isEmpty()) {
+            m_w->writeCDATA(html);
+        }
+        m_w->writeEndElement();
+        for (const Fragetext::Textbild& b : dateien) {
+            dateiSchreiben(b.name, b.png);
+        }
+        m_w->writeEndElement();
     }
 
     void schlagworte(const QJsonObject& a, bool allesOderNichts) {
@@ -257,116 +353,33 @@ private:
                                  : feld(a, QStringLiteral("freieantwort"));
         const int typ = ganz(a, QStringLiteral("Grundtyp"));
         const int punkttyp = ganz(a, QStringLiteral("Punkttyp"));
-        const auto wertung = [&](int n) { return ganz(a, QStringLiteral("Wertung%1").arg(n)); };
-        const auto antwortText = [&](int n) { return feld(a, QStringLiteral("Antwort%1").arg(n)); };
-        if (punkttyp != 0 && punkttyp != 1) {
+        if (punkttyp != 0 && punkttyp != 1 && typ != 3 && typ != 4) {
             return nein(QStringLiteral("Punkttyp %1").arg(punkttyp), name,
                         QStringLiteral("Punkttyp %1 bewertet nichts").arg(punkttyp));
         }
         switch (typ) {
-            case 0: {
-                const QString art = QStringLiteral("Multiple Choice → multichoice");
-                const QString weg = QStringLiteral("Multiple Choice");
-                std::vector<std::pair<QString, int>> zeilen;
-                int plus = 0;
-                for (int n = 1; n <= 5; ++n) {
-                    if (!antwortText(n).isEmpty()) {
-                        zeilen.emplace_back(antwortText(n), wertung(n));
-                        plus += std::max(0, wertung(n));
-                    }
-                }
-                if (plus == 0) {
-                    return nein(weg, name, QStringLiteral("keine richtige Antwort"));
-                }
-                const int punkte = punkttyp == 1 ? ganz(a, QStringLiteral("Wertung")) : plus;
-                if (punkte <= 0) {
-                    return nein(weg, name, QStringLiteral("keine Punkte"));
-                }
-                const int richtige = static_cast<int>(std::count_if(
-                    zeilen.begin(), zeilen.end(), [](const auto& z) { return z.second > 0; }));
-                kopf(QStringLiteral("multichoice"), a, name, punkte);
-                m_w->writeTextElement(QStringLiteral("single"), richtige == 1 && punkttyp == 0
-                                                                    ? QStringLiteral("true")
-                                                                    : QStringLiteral("false"));
-                m_w->writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
-                m_w->writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
-                bool begrenzt = false;
-                for (const auto& [t, w] : zeilen) {
-                    double b = static_cast<double>(w) / plus;
-                    if (b < -1) {
-                        b = -1;
-                        begrenzt = true;
-                    }
-                    antwort(anteil(b), Fragetext::htmlVonText(t), true);
-                }
-                if (begrenzt) {
-                    m_bericht.hinweis(name, QStringLiteral("Abzug größer als die Punktzahl, in "
-                                                           "Moodle auf -100 % begrenzt"));
-                }
-                schlagworte(a, punkttyp == 1);
-                m_w->writeEndElement();
-                m_bericht.uebernommen(art);
-                return true;
-            }
-            case 1: {
-                const QString art = QStringLiteral("Kurzantwort → shortanswer");
-                const QString weg = QStringLiteral("Kurzantwort");
-                int zeilen = 0;
-                for (int n = 1; n <= 5; ++n) {
-                    zeilen += antwortText(n).isEmpty() ? 0 : 1;
-                }
-                if (zeilen != 1 || antwortText(1).isEmpty()) {
-                    return nein(
-                        weg, name,
-                        QStringLiteral("%1 Antwortzeilen, Moodle kennt nur eine").arg(zeilen));
-                }
-                QStringList alternativen = antwortText(1).split(QLatin1Char(';'));
-                alternativen.removeAll(QString());
-                const bool exakt =
-                    std::all_of(alternativen.begin(), alternativen.end(),
-                                [](const QString& s) { return s.startsWith(QLatin1String("##")); });
-                const int punkte = punkttyp == 1 ? ganz(a, QStringLiteral("Wertung")) : wertung(1);
-                if (punkte <= 0 || alternativen.isEmpty()) {
-                    return nein(weg, name, QStringLiteral("keine Punkte"));
-                }
-                if (!exakt && std::any_of(alternativen.begin(), alternativen.end(), [](auto& s) {
-                        return s.startsWith(QLatin1String("##"));
-                    })) {
-                    m_bericht.hinweis(name,
-                                      QStringLiteral("Moodle vergleicht alle Antworten "
-                                                     "gleich; ohne Groß- und Kleinschreibung"));
-                }
-                kopf(QStringLiteral("shortanswer"), a, name, punkte);
-                m_w->writeTextElement(QStringLiteral("usecase"),
-                                      exakt ? QStringLiteral("1") : QStringLiteral("0"));
-                for (QString alt : alternativen) {
-                    if (alt.startsWith(QLatin1String("##"))) {
-                        alt = alt.mid(2);
-                    }
-                    antwort(QStringLiteral("100"), alt, false);
-                }
-                schlagworte(a, punkttyp == 1);
-                m_w->writeEndElement();
-                m_bericht.uebernommen(art);
-                return true;
-            }
+            case 0:
+                return mc(a, name, punkttyp);
+            case 1:
+                return kurz(a, name, punkttyp);
             case 2:
                 return rechnen(a, name, punkttyp);
             case 3: {
                 kopf(QStringLiteral("essay"), a, name,
-                     std::max(1, ganz(a, QStringLiteral("Wertung"))));
+                     std::max(1, ganz(a, QStringLiteral("Wertung"))), QStringLiteral("0"));
                 m_w->writeTextElement(QStringLiteral("responseformat"), QStringLiteral("editor"));
                 m_w->writeTextElement(QStringLiteral("responserequired"), QStringLiteral("1"));
                 m_w->writeTextElement(QStringLiteral("responsefieldlines"), QStringLiteral("10"));
                 m_w->writeTextElement(QStringLiteral("attachments"), QStringLiteral("0"));
-                text(QStringLiteral("graderinfo"), Fragetext::htmlVonText(antwortText(1)));
+                text(QStringLiteral("graderinfo"),
+                     Fragetext::htmlVonText(feld(a, QStringLiteral("Antwort1"))));
                 schlagworte(a, false);
                 m_w->writeEndElement();
                 m_bericht.uebernommen(QStringLiteral("freie Antwort → essay"));
                 return true;
             }
             case 4:
-                kopf(QStringLiteral("description"), a, name, 0);
+                kopf(QStringLiteral("description"), a, name, 0, QStringLiteral("0"));
                 schlagworte(a, false);
                 m_w->writeEndElement();
                 m_bericht.uebernommen(QStringLiteral("Informationsseite → description"));
@@ -380,38 +393,302 @@ private:
         }
     }
 
-    bool rechnen(const QJsonObject& a, const QString& name, int punkttyp) {
-        const QString art = QStringLiteral("Rechenaufgabe → numerical");
-        const QString weg = QStringLiteral("Rechenaufgabe");
-        for (int n = 2; n <= 5; ++n) {
-            if (a.value(QStringLiteral("Ergebnis%1").arg(n)).toDouble() != 0.0) {
-                return nein(weg, name,
-                            QStringLiteral("mehrere Ergebnisse, Moodle kennt nur eines je Frage"));
+    bool mc(const QJsonObject& a, const QString& name, int punkttyp) {
+        const QString weg = QStringLiteral("Multiple Choice");
+        std::vector<std::pair<QString, int>> zeilen;
+        int plus = 0, richtige = 0, summe = 0;
+        for (int n = 1; n <= 5; ++n) {
+            const QString t = feld(a, QStringLiteral("Antwort%1").arg(n));
+            const int w = ganz(a, QStringLiteral("Wertung%1").arg(n));
+            if (!t.isEmpty()) {
+                zeilen.emplace_back(t, w);
+                plus += std::max(0, w);
+                richtige += w > 0 ? 1 : 0;
+                summe += w;
             }
         }
-        const double wert = a.value(QStringLiteral("Ergebnis1")).toDouble();
+        if (plus == 0) {
+            return nein(weg, name, QStringLiteral("keine richtige Antwort"));
+        }
+        if (zeilen.size() < 2) {
+            return nein(weg, name,
+                        QStringLiteral("nur eine Antwort; Moodle verlangt mindestens zwei"));
+        }
+        const int punkte = punkttyp == 1 ? ganz(a, QStringLiteral("Wertung")) : plus;
+        if (punkte <= 0) {
+            return nein(weg, name, QStringLiteral("keine Punkte"));
+        }
+        // Wahr and Falsch with one right: Moodle's true/false question.
+        const auto wahrFalsch = [&]() {
+            if (zeilen.size() != 2 || richtige != 1) {
+                return -1;
+            }
+            const QString x = zeilen[0].first.trimmed().toLower();
+            const QString y = zeilen[1].first.trimmed().toLower();
+            if (x == QLatin1String("wahr") && y == QLatin1String("falsch")) {
+                return zeilen[0].second > 0 ? 1 : 0;
+            }
+            if (x == QLatin1String("falsch") && y == QLatin1String("wahr")) {
+                return zeilen[1].second > 0 ? 1 : 0;
+            }
+            return -1;
+        }();
+        if (wahrFalsch >= 0) {
+            kopf(QStringLiteral("truefalse"), a, name, punkte, kStrafe);
+            antwort(wahrFalsch == 1 ? QStringLiteral("100") : QStringLiteral("0"),
+                    QStringLiteral("true"), false);
+            antwort(wahrFalsch == 1 ? QStringLiteral("0") : QStringLiteral("100"),
+                    QStringLiteral("false"), false);
+            schlagworte(a, false);
+            m_w->writeEndElement();
+            m_bericht.uebernommen(QStringLiteral("Multiple Choice (Wahr/Falsch) → truefalse"));
+            return true;
+        }
+        std::vector<double> anteile;
+        QStringList aenderungen;
+        const bool einzeln = richtige == 1;
+        if (einzeln) {
+            // One right answer: Moodle's single choice, where only that answer scores.
+            for (const auto& z : zeilen) {
+                anteile.push_back(z.second > 0 ? 1.0 : 0.0);
+            }
+            if (punkttyp == 0 && summe > 0) {
+                m_bericht.hinweis(name, QStringLiteral("in Moodle ist nur eine Antwort wählbar; "
+                                                       "hier bringt auch das Ankreuzen aller "
+                                                       "Antworten Punkte"));
+            }
+        } else if (punkttyp == 1) {
+            // All or nothing has no counterpart: the right answers share 100 %, a wrong tick
+            // costs everything.
+            const double teil = 1.0 / richtige;
+            for (const auto& z : zeilen) {
+                anteile.push_back(z.second > 0 ? teil : -1.0);
+            }
+            m_bericht.hinweis(name, QStringLiteral("Moodle kennt kein „alles oder nichts“ bei "
+                                                   "mehreren richtigen Antworten: wer nur einen "
+                                                   "Teil davon ankreuzt, bekommt dort Teilpunkte"));
+        } else {
+            std::vector<int> wertungen;
+            for (const auto& z : zeilen) {
+                wertungen.push_back(z.second);
+            }
+            const Moodlebruchteile::Bruchteile b = Moodlebruchteile::bruchteile(wertungen);
+            if (b.werte.empty()) {
+                return nein(weg, name,
+                            QStringLiteral("die Punkte der richtigen Antworten lassen sich mit "
+                                           "Moodles Bewertungsstufen nicht zu 100 % verteilen"));
+            }
+            anteile = b.werte;
+            if (b.geaendert) {
+                for (std::size_t n = 0; n < zeilen.size(); ++n) {
+                    const double genau = static_cast<double>(zeilen[n].second) / plus;
+                    if (std::abs(anteile[n] - genau) >= 0.00001) {
+                        const auto prozent = [](double x) {
+                            return f_zahlSchreiben(std::round(x * 1e7) / 1e5);
+                        };
+                        aenderungen << QStringLiteral("Antwort %1: %2 % statt %3 %")
+                                           .arg(n + 1)
+                                           .arg(prozent(anteile[n]), prozent(genau));
+                    }
+                }
+            }
+        }
+        if (!aenderungen.isEmpty()) {
+            m_bericht.hinweis(name, QStringLiteral("Moodle kennt nur feste Bewertungsstufen; die "
+                                                   "Bewertung ändert sich (%1)")
+                                        .arg(aenderungen.join(QStringLiteral("; "))));
+        }
+        kopf(QStringLiteral("multichoice"), a, name, punkte, kStrafe);
+        m_w->writeTextElement(QStringLiteral("single"),
+                              einzeln ? QStringLiteral("true") : QStringLiteral("false"));
+        m_w->writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
+        m_w->writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
+        for (std::size_t n = 0; n < zeilen.size(); ++n) {
+            antwort(anteil(anteile[n]), Fragetext::htmlVonText(zeilen[n].first), true);
+        }
+        schlagworte(a, punkttyp == 1 && !einzeln);
+        m_w->writeEndElement();
+        m_bericht.uebernommen(QStringLiteral("Multiple Choice → multichoice"));
+        return true;
+    }
+
+    bool kurz(const QJsonObject& a, const QString& name, int punkttyp) {
+        const QString weg = QStringLiteral("Kurzantwort");
+        std::vector<std::pair<QStringList, int>> zeilen;
+        for (int n = 1; n <= 5; ++n) {
+            const QString t = feld(a, QStringLiteral("Antwort%1").arg(n));
+            if (t.isEmpty()) {
+                continue;
+            }
+            QStringList alternativen = t.split(QLatin1Char(';'));
+            alternativen.removeAll(QString());
+            if (!alternativen.isEmpty()) {
+                zeilen.emplace_back(alternativen, ganz(a, QStringLiteral("Wertung%1").arg(n)));
+            }
+        }
+        if (zeilen.empty()) {
+            return nein(weg, name, QStringLiteral("keine Antwort"));
+        }
+        const auto exakt = [](const QStringList& l) {
+            return std::all_of(l.begin(), l.end(),
+                               [](const QString& s) { return s.startsWith(QLatin1String("##")); });
+        };
+        const auto gemischt = [&](const QStringList& l) {
+            return !exakt(l) && std::any_of(l.begin(), l.end(), [](const QString& s) {
+                return s.startsWith(QLatin1String("##"));
+            });
+        };
+        const auto ohneRaute = [](QString s) {
+            return s.startsWith(QLatin1String("##")) ? s.mid(2) : s;
+        };
+        for (const auto& z : zeilen) {
+            if (gemischt(z.first)) {
+                m_bericht.hinweis(name, QStringLiteral("Moodle vergleicht alle Antworten "
+                                                       "gleich; ohne Groß- und Kleinschreibung"));
+                break;
+            }
+        }
+        if (zeilen.size() == 1) {
+            const int punkte =
+                punkttyp == 1 ? ganz(a, QStringLiteral("Wertung")) : zeilen[0].second;
+            if (punkte <= 0) {
+                return nein(weg, name, QStringLiteral("keine Punkte"));
+            }
+            kopf(QStringLiteral("shortanswer"), a, name, punkte, kStrafe);
+            m_w->writeTextElement(QStringLiteral("usecase"), exakt(zeilen[0].first)
+                                                                 ? QStringLiteral("1")
+                                                                 : QStringLiteral("0"));
+            for (const QString& alt : zeilen[0].first) {
+                antwort(QStringLiteral("100"), ohnePlatzhalter(ohneRaute(alt)), false);
+            }
+            schlagworte(a, punkttyp == 1);
+            m_w->writeEndElement();
+            m_bericht.uebernommen(QStringLiteral("Kurzantwort → shortanswer"));
+            return true;
+        }
+        // Several rows: a cloze question with one short-answer gap per row.
+        QString luecken;
+        int summe = 0;
+        for (std::size_t n = 0; n < zeilen.size(); ++n) {
+            const int w = zeilen[n].second;
+            if (w <= 0) {
+                return nein(weg, name,
+                            QStringLiteral("Zeile %1 ohne Punkte; eine Lücke in Moodle "
+                                           "hat mindestens einen Punkt")
+                                .arg(n + 1));
+            }
+            summe += w;
+            QStringList alt;
+            for (const QString& s : zeilen[n].first) {
+                alt << QStringLiteral("=") + lueckenAntwort(ohneRaute(s));
+            }
+            luecken += QStringLiteral("<p class=\"elvaris-ergebnis\">Antwort %1: {%2:%3:%4}</p>")
+                           .arg(n + 1)
+                           .arg(w)
+                           .arg(exakt(zeilen[n].first) ? QStringLiteral("SHORTANSWER_C")
+                                                       : QStringLiteral("SHORTANSWER"))
+                           .arg(alt.join(QLatin1Char('~')));
+        }
+        if (punkttyp == 1) {
+            m_bericht.hinweis(name, QStringLiteral("Moodle kennt kein „alles oder nichts“ bei "
+                                                   "mehreren Lücken: jede richtige Lücke zählt"));
+        }
+        kopf(QStringLiteral("cloze"), a, name, summe, kStrafe, luecken);
+        schlagworte(a, false);
+        m_w->writeEndElement();
+        m_bericht.uebernommen(QStringLiteral("Kurzantwort mit mehreren Zeilen → cloze"));
+        return true;
+    }
+
+    // One result row: its value and Moodle's answers (value and tolerance) that cover its
+    // bounds.
+    bool ergebnis(const QJsonObject& a, int n, std::vector<std::pair<double, double>>& werte) {
+        const double wert = a.value(QStringLiteral("Ergebnis%1").arg(n)).toDouble();
         double og = wert, ug = wert, im = 0;
-        const QString ogText = feld(a, QStringLiteral("OG1"));
-        const QString ugText = feld(a, QStringLiteral("UG1"));
+        const QString ogText = feld(a, QStringLiteral("OG%1").arg(n));
+        const QString ugText = feld(a, QStringLiteral("UG%1").arg(n));
         if ((!ogText.isEmpty() && (!f_wertLesen(ogText, og, im) || im != 0.0)) ||
             (!ugText.isEmpty() && (!f_wertLesen(ugText, ug, im) || im != 0.0))) {
-            return nein(weg, name,
-                        QStringLiteral("Grenzen „%1“ und „%2“ sind keine reellen Zahlen")
-                            .arg(ogText, ugText));
+            m_grund = QStringLiteral("Grenzen „%1“ und „%2“ sind keine reellen Zahlen")
+                          .arg(ogText, ugText);
+            return false;
         }
         if (og < ug) {
             std::swap(og, ug);
+        }
+        // Moodle accepts value ± tolerance. Bounds not centred on the value: the value with
+        // the smaller distance, and the middle with the whole range, which Moodle joins.
+        const double oben = og - wert, unten = wert - ug;
+        werte.clear();
+        if (oben >= 0 && unten >= 0 &&
+            std::abs(oben - unten) <= 1e-9 * std::max(1.0, std::abs(wert))) {
+            werte.emplace_back(wert, oben);
+        } else {
+            werte.emplace_back(wert, std::max(0.0, std::min(oben, unten)));
+            werte.emplace_back(QString::number((og + ug) / 2, 'g', 12).toDouble(), (og - ug) / 2);
+        }
+        return true;
+    }
+
+    bool rechnen(const QJsonObject& a, const QString& name, int punkttyp) {
+        const QString weg = QStringLiteral("Rechenaufgabe");
+        std::vector<int> zeilen{1};
+        for (int n = 2; n <= 5; ++n) {
+            if (a.value(QStringLiteral("Ergebnis%1").arg(n)).toDouble() != 0.0) {
+                zeilen.push_back(n);
+            }
+        }
+        std::vector<std::pair<double, double>> werte;
+        if (zeilen.size() > 1) {
+            // Several results: a cloze question with one numerical gap per row, the unit after it.
+            QString luecken;
+            int summe = 0;
+            for (const int n : zeilen) {
+                const int w = ganz(a, QStringLiteral("Wertung%1").arg(n));
+                if (w <= 0) {
+                    return nein(weg, name,
+                                QStringLiteral("Zeile %1 ohne Punkte; eine Lücke in "
+                                               "Moodle hat mindestens einen Punkt")
+                                    .arg(n));
+                }
+                if (!ergebnis(a, n, werte)) {
+                    return nein(weg, name, m_grund);
+                }
+                summe += w;
+                QStringList alt;
+                for (const auto& [v, t] : werte) {
+                    alt << QStringLiteral("=%1:%2").arg(zahl(v), toleranz(t));
+                }
+                const QString einheit = feld(a, QStringLiteral("Antwort%1").arg(n));
+                luecken += QStringLiteral(
+                               "<p class=\"elvaris-ergebnis\">Ergebnis %1: {%2:NUMERICAL:%3}%4</p>")
+                               .arg(n)
+                               .arg(w)
+                               .arg(alt.join(QLatin1Char('~')),
+                                    einheit.isEmpty() ? QString()
+                                                      : QLatin1Char(' ') + einheit.toHtmlEscaped());
+            }
+            if (punkttyp == 1) {
+                m_bericht.hinweis(name,
+                                  QStringLiteral("Moodle kennt kein „alles oder nichts“ bei "
+                                                 "mehreren Lücken: jede richtige Lücke zählt"));
+            }
+            kopf(QStringLiteral("cloze"), a, name, summe, kStrafe, luecken);
+            schlagworte(a, false);
+            m_w->writeEndElement();
+            m_bericht.uebernommen(QStringLiteral("Rechenaufgabe mit mehreren Ergebnissen → cloze"));
+            return true;
+        }
+        if (!ergebnis(a, 1, werte)) {
+            return nein(weg, name, m_grund);
         }
         const int punkte = punkttyp == 1 ? ganz(a, QStringLiteral("Wertung"))
                                          : ganz(a, QStringLiteral("Wertung1"));
         if (punkte <= 0) {
             return nein(weg, name, QStringLiteral("keine Punkte"));
         }
-        kopf(QStringLiteral("numerical"), a, name, punkte);
-        // Moodle accepts value ± tolerance. Bounds not centred on the value: the value with
-        // the smaller distance, and the middle with the whole range, which Moodle joins.
-        const double oben = og - wert, unten = wert - ug;
-        const auto wertAntwort = [&](double v, double t) {
+        kopf(QStringLiteral("numerical"), a, name, punkte, kStrafe);
+        for (const auto& [v, t] : werte) {
             m_w->writeStartElement(QStringLiteral("answer"));
             m_w->writeAttribute(QStringLiteral("fraction"), QStringLiteral("100"));
             m_w->writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
@@ -419,17 +696,11 @@ private:
             text(QStringLiteral("feedback"), QString());
             m_w->writeTextElement(QStringLiteral("tolerance"), toleranz(t));
             m_w->writeEndElement();
-        };
-        if (oben >= 0 && unten >= 0 &&
-            std::abs(oben - unten) <= 1e-9 * std::max(1.0, std::abs(wert))) {
-            wertAntwort(wert, oben);
-        } else {
-            wertAntwort(wert, std::max(0.0, std::min(oben, unten)));
-            wertAntwort(QString::number((og + ug) / 2, 'g', 12).toDouble(), (og - ug) / 2);
         }
         const QString einheit = feld(a, QStringLiteral("Antwort1"));
         if (!einheit.isEmpty()) {
-            // The other units of its group, as Moodle multipliers, unless it is an offset unit.
+            // The other units of its group, as Moodle multipliers. Moodle only multiplies:
+            // units with an offset (°C beside K) stay behind and are named.
             m_w->writeStartElement(QStringLiteral("units"));
             const auto einheitSchreiben = [&](const QString& n, double m) {
                 m_w->writeStartElement(QStringLiteral("unit"));
@@ -438,16 +709,28 @@ private:
                 m_w->writeEndElement();
             };
             einheitSchreiben(einheit, 1);
+            QStringList versatz;
             const Einheitengruppen::Einheit* e = m_einheiten->finden(einheit);
-            if (e != nullptr && !e->versatz && e->faktor != 0.0) {
+            if (e != nullptr) {
                 for (const Einheitengruppen::Einheit& x : m_einheiten->einheiten()) {
-                    if (x.gruppe == e->gruppe && x.name != einheit && !x.versatz &&
-                        x.faktor != 0.0) {
-                        einheitSchreiben(x.name, x.faktor / e->faktor);
+                    if (x.gruppe != e->gruppe || x.name == einheit) {
+                        continue;
                     }
+                    if (e->versatz || x.versatz || e->faktor == 0.0 || x.faktor == 0.0) {
+                        if (!versatz.contains(x.name)) {
+                            versatz << x.name;
+                        }
+                        continue;
+                    }
+                    einheitSchreiben(x.name, x.faktor / e->faktor);
                 }
             }
             m_w->writeEndElement();
+            if (!versatz.isEmpty()) {
+                m_bericht.hinweis(name, QStringLiteral("Moodle rechnet Einheiten nur mit einem "
+                                                       "Faktor um: in Moodle gilt nur %1, nicht %2")
+                                            .arg(einheit, versatz.join(QStringLiteral(", "))));
+            }
         }
         m_w->writeTextElement(QStringLiteral("unitgradingtype"),
                               einheit.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
@@ -457,7 +740,7 @@ private:
         m_w->writeTextElement(QStringLiteral("unitsleft"), QStringLiteral("0"));
         schlagworte(a, false);
         m_w->writeEndElement();
-        m_bericht.uebernommen(art);
+        m_bericht.uebernommen(QStringLiteral("Rechenaufgabe → numerical"));
         return true;
     }
 
@@ -468,6 +751,7 @@ private:
     std::unique_ptr<Einheitengruppen> m_einheiten;
     QByteArray m_puffer;
     QXmlStreamWriter* m_w = nullptr;
+    QString m_grund;
 };
 
 }  // namespace

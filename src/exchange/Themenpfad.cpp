@@ -102,7 +102,7 @@ int Themenpfad::platz(std::array<QString, 10>& namen, std::array<bool, 10>& bele
     return -1;
 }
 
-Themenpfad::Ort Themenpfad::zuordnen(const QString& pfad, QString& warnung) {
+QStringList Themenpfad::stufen(const QString& pfad) {
     QStringList e = ebenen(pfad);
     if (e.isEmpty()) {
         e << QStringLiteral("Allgemein");
@@ -110,22 +110,173 @@ Themenpfad::Ort Themenpfad::zuordnen(const QString& pfad, QString& warnung) {
     if (e.size() > 3) {
         e = QStringList{e[0], e[1], e.mid(2).join(QStringLiteral(" / "))};
     }
-    warnung.clear();
-    Ort o;
-    const auto voll = [&]() {
-        // Where the question lands instead: the named levels of that place.
-        QStringList wo{m_h[o.gebiet1]};
-        for (const QString& n : {m_t[o.gebiet1][o.gebiet2], m_u[o.gebiet1][o.gebiet2][o.gebiet3]}) {
-            if (!frei(n)) {
-                wo << n;
+    return e;
+}
+
+void Themenpfad::vormerken(const QString& pfad) {
+    const QStringList e = stufen(pfad);
+    const QString schluessel = e.join(QLatin1Char('\n'));
+    if (!m_bekannt.contains(schluessel)) {
+        m_bekannt.insert(schluessel, true);
+        m_vorgemerkt.push_back(e);
+        m_geplant = false;
+    }
+}
+
+bool Themenpfad::knoten(const QStringList& praefix, std::array<QString, 10>*& namen,
+                        std::array<bool, 10>*& belegt) {
+    // The slot a name has at a node, without taking a new one.
+    const auto slot = [](const std::array<QString, 10>& n, const std::array<bool, 10>& b,
+                         const QString& name) {
+        for (int k = 0; k < 10; ++k) {
+            if (name.isEmpty() ? b[k] && frei(n[k]) : n[k] == name) {
+                return k;
             }
         }
-        warnung = QStringLiteral(
-                      "Kategorie „%1“ passt nicht mehr in den Themenbaum (je Ebene "
-                      "höchstens 10 Einträge); die Aufgabe steht unter „%2“")
-                      .arg(e.join(QLatin1Char('/')), wo.join(QStringLiteral(" / ")));
-        return o;
+        return -1;
     };
+    namen = &m_h;
+    belegt = &m_hBelegt;
+    if (praefix.isEmpty()) {
+        return true;
+    }
+    const int i = slot(m_h, m_hBelegt, praefix[0]);
+    if (i < 0) {
+        return false;
+    }
+    namen = &m_t[i];
+    belegt = &m_tBelegt[i];
+    if (praefix.size() == 1) {
+        return true;
+    }
+    const int j = slot(m_t[i], m_tBelegt[i], praefix[1]);
+    if (j < 0) {
+        return false;
+    }
+    namen = &m_u[i][j];
+    belegt = &m_uBelegt[i][j];
+    return true;
+}
+
+void Themenpfad::falten(std::vector<QStringList*>& pfade, const QStringList& praefix) {
+    const qsizetype d = praefix.size();
+    if (d >= 3 || pfade.empty()) {
+        return;
+    }
+    // The names below this node, questions of the node itself ("") first.
+    QStringList namen;
+    for (const QStringList* p : pfade) {
+        if (!namen.contains(p->value(d))) {
+            namen << p->value(d);
+        }
+    }
+    if (namen.removeAll(QString()) > 0) {
+        namen.prepend(QString());
+    }
+    std::array<QString, 10>* plaetze = nullptr;
+    std::array<bool, 10>* belegt = nullptr;
+    QStringList neu;
+    int freie = 10;
+    bool weitere = false;
+    if (knoten(praefix, plaetze, belegt)) {
+        freie = 0;
+        for (int k = 0; k < 10; ++k) {
+            freie += !(*belegt)[k] && frei((*plaetze)[k]) ? 1 : 0;
+            weitere = weitere || (*plaetze)[k] == kWeitere;
+        }
+        for (const QString& n : namen) {
+            bool da = false;
+            for (int k = 0; k < 10; ++k) {
+                da = da || (n.isEmpty() ? (*belegt)[k] && frei((*plaetze)[k]) : (*plaetze)[k] == n);
+            }
+            if (!da) {
+                neu << n;
+            }
+        }
+    } else {
+        neu = namen;
+    }
+    if (neu.removeAll(kWeitere) > 0) {
+        neu.prepend(kWeitere);
+        weitere = true;
+    }
+    if (neu.size() > freie && (weitere || freie > 0)) {
+        const qsizetype behalten = weitere ? freie : freie - 1;
+        const QStringList gefaltet = neu.mid(behalten);
+        for (QStringList* p : pfade) {
+            if (!gefaltet.contains(p->value(d))) {
+                continue;
+            }
+            if (d == 2) {
+                *p = QStringList{p->value(0), p->value(1), kWeitere};
+                continue;
+            }
+            QStringList e = p->mid(0, d);
+            e << kWeitere << p->mid(d);
+            if (e.size() > 3) {
+                e = QStringList{e[0], e[1], e.mid(2).join(QStringLiteral(" / "))};
+            }
+            *p = e;
+        }
+    }
+    // On to the nodes below, each with its own paths.
+    QStringList kinder;
+    for (const QStringList* p : pfade) {
+        if (!kinder.contains(p->value(d))) {
+            kinder << p->value(d);
+        }
+    }
+    for (const QString& k : kinder) {
+        std::vector<QStringList*> teil;
+        for (QStringList* p : pfade) {
+            if (p->value(d) == k) {
+                teil.push_back(p);
+            }
+        }
+        falten(teil, praefix + QStringList{k});
+    }
+}
+
+void Themenpfad::planen() {
+    m_geplant = true;
+    std::vector<QStringList> neu = m_vorgemerkt;
+    std::vector<QStringList*> zeiger;
+    for (QStringList& p : neu) {
+        zeiger.push_back(&p);
+    }
+    falten(zeiger, {});
+    for (std::size_t n = 0; n < neu.size(); ++n) {
+        if (neu[n] != m_vorgemerkt[n]) {
+            m_umleitung.insert(m_vorgemerkt[n].join(QLatin1Char('\n')), neu[n]);
+        }
+    }
+}
+
+std::optional<Themenpfad::Ort> Themenpfad::zuordnen(const QString& pfad, QString& warnung) {
+    if (!m_geplant) {
+        planen();
+    }
+    warnung.clear();
+    const QStringList original = stufen(pfad);
+    QStringList e = m_umleitung.value(original.join(QLatin1Char('\n')), original);
+    // Empty levels below the last name mean the reserved slot of a path that stops early.
+    while (!e.isEmpty() && e.last().isEmpty()) {
+        e.removeLast();
+    }
+    if (e != original) {
+        warnung = QStringLiteral(
+                      "Kategorie „%1“: auf ihrer Ebene sind alle zehn Plätze des Themenbaums "
+                      "belegt; die Aufgabe steht unter „%2“")
+                      .arg(original.join(QLatin1Char('/')), e.join(QStringLiteral(" / ")));
+    }
+    const auto voll = [&]() -> std::optional<Ort> {
+        warnung = QStringLiteral(
+                      "Kategorie „%1“ passt nicht mehr in den Themenbaum (je Ebene höchstens "
+                      "10 Einträge, alle belegt)")
+                      .arg(original.join(QLatin1Char('/')));
+        return std::nullopt;
+    };
+    Ort o;
     const int i = platz(m_h, m_hBelegt, e[0]);
     if (i < 0) {
         return voll();

@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "db/JetSql.h"
+#include "db/Pruefauftrag.h"
 #include "db/Recordset.h"
 #include "tasks/Bewertung.h"
 
@@ -17,13 +18,21 @@ void Lernsitzung::f_start(const QString& pfad, const QString& auswahl) {
     }
     // The new connection and recordset replace the old ones only when all of it worked.
     auto db = Database::oeffnen(pfad);
+    if (const std::shared_ptr<Pruefauftrag> p = m_st.datenbankpruefung;
+        p && p->datenbank() == pfad) {
+        // The file is still being checked and backed up: its changes wait for the verdict.
+        db->schreibfreigabe([p] {
+            const Urteil u = p->urteil();
+            return u.gesund ? QString() : u.meldung;
+        });
+    }
     auto rs = db->oeffneRecordset(auswahl, Database::Art::Dynaset);
     db->ausfuehren(kMerkerLoeschen);
     db->ausfuehren(kAntwortmerkerSetzen);
-    auto zaehlen = db->oeffneRecordset(auswahl, Database::Art::Dynaset);
-    zaehlen->moveLast();
-    const int anzahl = zaehlen->recordCount();
+    // The count comes from the task recordset's own key set: a second recordset on the same
+    // statement would read the same keys again (100 000 tasks: several milliseconds).
     rs->moveLast();
+    const int anzahl = rs->recordCount();
     rs->moveFirst();
 
     i_maximalpunkte = 0;
@@ -35,6 +44,17 @@ void Lernsitzung::f_start(const QString& pfad, const QString& auswahl) {
     m_pfad = pfad;
     m_st.i_aufgabenzahl = anzahl;
     m_knoepfe = {false, false, true, true, true};
+}
+
+bool Lernsitzung::startSchreibt(const QString& pfad) {
+    auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    return db->aendertEtwas(kMerkerLoeschen) || db->aendertEtwas(kAntwortmerkerSetzen);
+}
+
+void Lernsitzung::laufstandZuruecksetzen(const QString& pfad) {
+    auto db = Database::oeffnen(pfad);
+    db->ausfuehren(kMerkerLoeschen);
+    db->ausfuehren(kAntwortmerkerSetzen);
 }
 
 Lernsitzung::Auswahl Lernsitzung::auswahlOeffnen(const QString& sql) {

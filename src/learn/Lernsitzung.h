@@ -28,6 +28,12 @@ public:
     // state of every row and moves to the first task. Throws Fehler; the previous run stays
     // then.
     void f_start(const QString& pfad, const QString& auswahl);
+    // Whether a run start on `pfad` has answer markers to reset, that is, writes into it.
+    // Throws Fehler.
+    static bool startSchreibt(const QString& pfad);
+    // Resets the per-run state of every row as a run start does; at the program's end, so that
+    // the next start finds the file as the program left it. Throws Fehler.
+    static void laufstandZuruecksetzen(const QString& pfad);
     // The database of the run.
     const QString& pfad() const { return m_pfad; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Twips.h"
+
 namespace {
 constexpr int kZentimeter = 567;
 }
@@ -25,6 +27,6 @@ Bilddruckplan f_bilddruckplan(QSize bildPx, QSize seite) {
     }
     const int oben = 4 * kZentimeter;
     const QSize platz(seite.width(), seite.height() - oben);
-    p.bild = QRect(QPoint(0, oben), f_einpassen(bildPx * 15, platz));
+    p.bild = QRect(QPoint(0, oben), f_einpassen(bildPx * kTwipsJePixel, platz));
     return p;
 }

@@ -17,18 +17,18 @@ QString f_antwortmerkerText(const Aufgabenzeile& z, const Antwortboxen& b) {
     QString m;
     switch (z.grundtyp) {
         case Grundtyp::MultipleChoice:
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 m += QString::number(z.marks[i]) + QLatin1Char(';');
             }
             return m;
         case Grundtyp::Kurzantwort:
         case Grundtyp::Formel:
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 m += maskiert(b.texte[i]) + QLatin1Char(';');
             }
             return m;
         case Grundtyp::Rechnen:
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 m += maskiert(b.werte[i]) + QStringLiteral(";;") + maskiert(b.texte[i]) +
                      QLatin1Char(';');
             }

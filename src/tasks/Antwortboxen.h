@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <array>
 
+#include "tasks/Aufgabentyp.h"
+
 struct Aufgabenzeile;
 
 struct Antwortboxen {
-    std::array<QString, 5> texte;  // TextMatheEinheit(0..4)
-    std::array<QString, 5> werte;  // Textboxmathewert(0..4)
-    QString frei;                  // TextFreieAntwort
+    std::array<QString, kAntwortzeilen> texte;  // TextMatheEinheit(0..4)
+    std::array<QString, kAntwortzeilen> werte;  // Textboxmathewert(0..4)
+    QString frei;                               // TextFreieAntwort
 };
 
 QString f_antwortmerkerText(const Aufgabenzeile& z, const Antwortboxen& b);

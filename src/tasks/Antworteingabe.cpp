@@ -15,13 +15,13 @@ const QString kTitel = QStringLiteral("Elvaris");
 }
 
 Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
-                               const QStringList& einheiten, Dialoge& dialoge, QObject* eltern)
+                               Einheiten einheiten, Dialoge& dialoge, QObject* eltern)
     : QObject(eltern),
       m_fenster(fenster),
       m_flags(flags),
-      m_einheiten(einheiten),
+      m_einheiten(std::move(einheiten)),
       m_dialoge(dialoge) {
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         const int n = static_cast<int>(i);
         m_wert[i] = ansicht.wertBox(n);
         m_text[i] = ansicht.textBox(n);
@@ -33,7 +33,7 @@ Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeig
 }
 
 Antworteingabe::~Antworteingabe() {
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         for (QObject* o :
              {static_cast<QObject*>(m_wert[i]), static_cast<QObject*>(m_text[i]), m_mc[i].data()}) {
             if (o != nullptr) {
@@ -44,7 +44,7 @@ Antworteingabe::~Antworteingabe() {
 }
 
 bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         if (o == m_mc[static_cast<std::size_t>(i)] && e->type() == QEvent::MouseButtonRelease) {
             if (mcGeklickt) {
                 mcGeklickt(i);
@@ -54,7 +54,7 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
     }
     int zeile = -1;
     bool wert = false;
-    for (std::size_t i = 0; i < 5 && zeile < 0; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen && zeile < 0; ++i) {
         if (o == m_wert[i] || o == m_text[i]) {
             zeile = static_cast<int>(i);
             wert = o == m_wert[i];
@@ -122,11 +122,11 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
                     }
                 }
             } else if (m_flags.bo_matheaufgabe && m_pruefeEinheit &&
-                       !f_einheitenprufung(box->text(), m_einheiten)) {
+                       !f_einheitenprufung(box->text(), m_einheiten())) {
                 // The box keeps its text and the focus until it holds a known unit.
                 m_pruefeEinheit = false;
                 m_dialoge.meldung(
-                    f_einheitenmeldung(m_soll[static_cast<std::size_t>(zeile)], m_einheiten),
+                    f_einheitenmeldung(m_soll[static_cast<std::size_t>(zeile)], m_einheiten()),
                     kTitel);
                 QTimer::singleShot(0, box, [this, box] {
                     box->setFocus();

@@ -22,15 +22,17 @@ class Antworteingabe : public QObject {
     Q_OBJECT
 
 public:
-    // `flags` and `einheiten` are the program-wide ones; they outlive the window.
+    // `flags` are the window's own display flags; `einheiten` gives the unit groups the task
+    // on screen is checked against (the exam's own in an exam window).
+    using Einheiten = std::function<const QStringList&()>;
     Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeigeflags& flags,
-                   const QStringList& einheiten, Dialoge& dialoge, QObject* eltern = nullptr);
+                   Einheiten einheiten, Dialoge& dialoge, QObject* eltern = nullptr);
     ~Antworteingabe() override;
 
     // The task type shown now (decides where the right mouse button opens the calculator).
     void setGrundtyp(Grundtyp typ) { m_grundtyp = typ; }
     // The expected units of the rows: the message for an unknown unit names their groups.
-    void setSollEinheiten(const std::array<QString, 5>& soll) { m_soll = soll; }
+    void setSollEinheiten(const std::array<QString, kAntwortzeilen>& soll) { m_soll = soll; }
     // Called with the answer index when a multiple-choice box is clicked.
     std::function<void(int)> mcGeklickt;
     // Called with the row when the calculator is to be opened for it.
@@ -41,14 +43,14 @@ protected:
 
 private:
     // The watched objects are compared, never dereferenced, until an event names them.
-    std::array<QPointer<QObject>, 5> m_mc;
-    std::array<QPointer<QLineEdit>, 5> m_wert;
-    std::array<QPointer<QLineEdit>, 5> m_text;
+    std::array<QPointer<QObject>, kAntwortzeilen> m_mc;
+    std::array<QPointer<QLineEdit>, kAntwortzeilen> m_wert;
+    std::array<QPointer<QLineEdit>, kAntwortzeilen> m_text;
     Fenster m_fenster;
     Anzeigeflags& m_flags;
-    const QStringList& m_einheiten;
+    Einheiten m_einheiten;
     Dialoge& m_dialoge;
     Grundtyp m_grundtyp = Grundtyp::Info;
-    std::array<QString, 5> m_soll;
+    std::array<QString, kAntwortzeilen> m_soll;
     bool m_pruefeEinheit = true;
 };

@@ -63,6 +63,25 @@ QString f_formeltipp(const QString& s_antwort) {
     return tipp + QLatin1Char(')');
 }
 
+namespace {
+// The classic layout of the answer areas, in twips.
+constexpr int kMcAbstand = 1080;  // one multiple-choice box below the other
+constexpr int kMcOben = 100;      // the first box
+constexpr int kTextLinks = 60;    // short-answer and formula rows
+constexpr int kTextBreite = 5750;
+constexpr int kEinheitLinks = 3120;  // the unit box of a calculation row
+constexpr int kEinheitBreite = 2700;
+// Question box heights, in pixels.
+constexpr int kFrageMitAntworten = 152;
+constexpr int kFrageMitZeilen = 350;
+constexpr int kFrageOhneAntwortfeld = 390;
+constexpr int kFrageAllein = 500;
+// The longest text each row takes.
+constexpr int kKurzLaenge = 20;
+constexpr int kFormelLaenge = 70;
+constexpr int kEinheitLaenge = 30;
+}  // namespace
+
 Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags& flags,
                           Datenbanktyp datenbanktyp, Zufall& zufall) {
     Anzeigeplan p;
@@ -75,19 +94,20 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
         case Grundtyp::MultipleChoice: {
             flags.bo_matheaufgabe = false;
             p.bereich = Anzeigeplan::Bereich::MC;
-            p.frageHoehe = 152;
-            std::array<bool, 5> da{};
-            for (int i = 0; i < 5; ++i) {
+            p.frageHoehe = kFrageMitAntworten;
+            std::array<bool, kAntwortzeilen> da{};
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 p.mc[i].markiert = (lernenAusgewertet && z.wertungen[i] > 0) ||
                                    (pruefung && z.marks[i] > 0) ||
                                    (pruefung && flags.bo_pruefungausgewertet && z.wertungen[i] > 0);
                 da[i] = !z.antwort[i].isEmpty();
             }
-            std::array<int, 5> reihenfolge = {1, 2, 3, 4, 5};
+            std::array<int, kAntwortzeilen> reihenfolge = {1, 2, 3, 4, 5};
             if (!flags.bo_mcfest && !z.mark) {
-                for (int i = 0; i < 5; ++i) {
+                for (int i = 0; i < kAntwortzeilen; ++i) {
                     for (;;) {
-                        const int kandidat = static_cast<int>(5 * zufall.naechste()) + 1;
+                        const int kandidat =
+                            static_cast<int>(kAntwortzeilen * zufall.naechste()) + 1;
                         bool schonDa = false;
                         for (int k = 0; k < i; ++k) {
                             schonDa = schonDa || reihenfolge[k] == kandidat;
@@ -100,10 +120,10 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
                 }
             }
             int zaehler = 0;
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 const int box = reihenfolge[i] - 1;
                 p.mc[box].sichtbar = da[box];
-                p.mc[box].oben = zaehler * 1080 + 100;
+                p.mc[box].oben = zaehler * kMcAbstand + kMcOben;
                 if (da[box]) {
                     ++zaehler;
                 }
@@ -115,13 +135,13 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
             flags.bo_matheaufgabe = false;
             p.bereich = Anzeigeplan::Bereich::Zeilen;
             p.ueberschrift = z.grundtyp == Grundtyp::Kurzantwort ? kKurz : kFormel;
-            p.frageHoehe = 350;
-            for (int i = 0; i < 5; ++i) {
+            p.frageHoehe = kFrageMitZeilen;
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 Anzeigeplan::Zeile& r = p.zeilen[i];
                 r.textSichtbar = !z.antwort[i].isEmpty();
-                r.maxLaenge = z.grundtyp == Grundtyp::Kurzantwort ? 20 : 70;
-                r.links = 60;
-                r.breite = 5750;
+                r.maxLaenge = z.grundtyp == Grundtyp::Kurzantwort ? kKurzLaenge : kFormelLaenge;
+                r.links = kTextLinks;
+                r.breite = kTextBreite;
                 if (z.grundtyp == Grundtyp::Kurzantwort) {
                     if (lernenAusgewertet || (pruefung && flags.bo_pruefungausgewertet)) {
                         r.text = ersteAntwort(z.antwort[i]);
@@ -147,16 +167,16 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
             flags.bo_matheaufgabe = true;
             p.bereich = Anzeigeplan::Bereich::Zeilen;
             p.ueberschrift = kMathe;
-            p.frageHoehe = 350;
-            for (int i = 0; i < 5; ++i) {
+            p.frageHoehe = kFrageMitZeilen;
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 Anzeigeplan::Zeile& r = p.zeilen[i];
                 const bool benutzt = i == 0 || z.ergebnis[i] != 0.0;
                 r.textSichtbar = benutzt;
                 r.wertSichtbar = benutzt;
                 r.wert = QStringLiteral("0");
-                r.maxLaenge = 30;
-                r.links = 3120;
-                r.breite = 2700;
+                r.maxLaenge = kEinheitLaenge;
+                r.links = kEinheitLinks;
+                r.breite = kEinheitBreite;
                 if (pruefung) {
                     const QString w = f_merkerStueck(merker, 3 * i);
                     r.wert = w.isEmpty() ? QStringLiteral("0") : w;
@@ -173,7 +193,7 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
             flags.bo_matheaufgabe = false;
             p.bereich = Anzeigeplan::Bereich::Keiner;
             p.freiSichtbar = f_mitAntwortfeld(datenbanktyp);
-            p.frageHoehe = p.freiSichtbar ? 152 : 390;
+            p.frageHoehe = p.freiSichtbar ? kFrageMitAntworten : kFrageOhneAntwortfeld;
             p.auswertungFreigeben = true;
             if (z.mark) {
                 p.freiText = z.antwort[0];
@@ -183,7 +203,7 @@ Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags&
         default:
             p.typ = Grundtyp::Info;
             p.bereich = Anzeigeplan::Bereich::Keiner;
-            p.frageHoehe = 500;
+            p.frageHoehe = kFrageAllein;
             break;
     }
     return p;

@@ -32,7 +32,7 @@ struct Anzeigeplan {
         int oben = 0;  // twips
         bool markiert = false;
     };
-    std::array<McZeile, 5> mc;
+    std::array<McZeile, kAntwortzeilen> mc;
 
     struct Zeile {
         bool textSichtbar = false;
@@ -44,7 +44,7 @@ struct Anzeigeplan {
         QString wert;
         QString tooltip;
     };
-    std::array<Zeile, 5> zeilen;
+    std::array<Zeile, kAntwortzeilen> zeilen;
 
     bool freiSichtbar = false;
     QString freiText;

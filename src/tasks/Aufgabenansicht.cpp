@@ -34,7 +34,7 @@ Aufgabenansicht::Aufgabenansicht(QWidget* eltern) : QFrame(eltern) {
 
     m_mcBereich = new QFrame(this);
     m_mcBereich->setObjectName(QStringLiteral("FrameMC"));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         auto* box = new QTextEdit(m_mcBereich);
         box->setReadOnly(true);
         box->setObjectName(QStringLiteral("TextMCAntwort%1").arg(i));
@@ -46,7 +46,7 @@ Aufgabenansicht::Aufgabenansicht(QWidget* eltern) : QFrame(eltern) {
     m_zeilenBereich->setObjectName(QStringLiteral("FrameMathe"));
     m_ueberschrift = new QLabel(m_zeilenBereich);
     m_ueberschrift->setObjectName(QStringLiteral("LabelMatheFrame"));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         auto* wert = new QLineEdit(m_zeilenBereich);
         wert->setAlignment(Qt::AlignRight);
         wert->setMaxLength(25);
@@ -108,7 +108,7 @@ void Aufgabenansicht::anwenden(const Anzeigeplan& plan, bool tooltipsZeigen) {
     if (plan.typ == Grundtyp::FreieAntwort) {
         m_frei->setPlainText(plan.freiText);
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         const auto& m = plan.mc[static_cast<std::size_t>(i)];
         QTextEdit* box = m_mc[static_cast<std::size_t>(i)];
         box->setVisible(m.sichtbar);
@@ -120,7 +120,7 @@ void Aufgabenansicht::anwenden(const Anzeigeplan& plan, bool tooltipsZeigen) {
     }
     if (plan.bereich == Anzeigeplan::Bereich::Zeilen) {
         m_ueberschrift->setText(plan.ueberschrift);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kAntwortzeilen; ++i) {
             const auto& z = plan.zeilen[static_cast<std::size_t>(i)];
             QLineEdit* text = m_text[static_cast<std::size_t>(i)];
             QLineEdit* wert = m_wert[static_cast<std::size_t>(i)];

@@ -56,11 +56,11 @@ private:
     QFrame* m_bildRahmen = nullptr;
     QLabel* m_bild = nullptr;
     QFrame* m_mcBereich = nullptr;
-    std::array<QTextEdit*, 5> m_mc{};
+    std::array<QTextEdit*, kAntwortzeilen> m_mc{};
     QFrame* m_zeilenBereich = nullptr;
     QLabel* m_ueberschrift = nullptr;
-    std::array<QLineEdit*, 5> m_wert{};
-    std::array<QLineEdit*, 5> m_text{};
+    std::array<QLineEdit*, kAntwortzeilen> m_wert{};
+    std::array<QLineEdit*, kAntwortzeilen> m_text{};
     QTextEdit* m_frei = nullptr;
     int m_frageLinks = 400;
     int m_frageBreite = 390;

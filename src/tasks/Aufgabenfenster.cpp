@@ -93,8 +93,9 @@ Aufgabenfenster::Aufgabenfenster(Fenster fenster, const Aufgabenumgebung& umgebu
     m_rahmentext->installEventFilter(this);
     m_rahmen->hide();
 
-    m_eingabe =
-        new Antworteingabe(*m_ansicht, fenster, m_flags, m_umgebung.s_einheiten, m_dialoge, this);
+    m_eingabe = new Antworteingabe(
+        *m_ansicht, fenster, m_flags, [this]() -> const QStringList& { return einheiten(); },
+        m_dialoge, this);
     m_eingabe->mcGeklickt = [this](int i) { ankreuzen(i); };
     m_eingabe->rechnerOeffnen = [this](int zeile) { rechnerZeigen(true, zeile); };
     qApp->installEventFilter(this);
@@ -136,7 +137,7 @@ void Aufgabenfenster::log(const QString& ereignis) {
 void Aufgabenfenster::zeigen(const Aufgabenzeile& z, bool pruefungAusgewertet, bool tooltips) {
     m_flags.bo_pruefungausgewertet = pruefungAusgewertet;
     m_flags.bo_mcfest = m_umgebung.bo_mcfest;
-    m_plan = f_anzeigeplan(z, m_fenster, m_flags, m_umgebung.grunddaten.b_datenbanktyp, m_zufall);
+    m_plan = f_anzeigeplan(z, m_fenster, m_flags, datenbanktyp(), m_zufall);
     m_eingabe->setGrundtyp(z.grundtyp);
     m_eingabe->setSollEinheiten(z.antwort);
     m_ansicht->frageSetzen(z.aufgabe, m_zoom);
@@ -319,7 +320,8 @@ bool Aufgabenfenster::eventFilter(QObject* o, QEvent* e) {
                 return false;
         }
     }
-    if (f_strgATafel(this, o, e, m_punkte)) {
+    // The weights name the right answers: an exam window shows them only after its evaluation.
+    if (punkteZeigbar() && f_strgATafel(this, o, e, m_punkte)) {
         return true;
     }
     return QMainWindow::eventFilter(o, e);

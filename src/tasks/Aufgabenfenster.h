@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "db/Grunddaten.h"
 #include "media/Anhaenge.h"
 #include "media/Multimediaplan.h"
 #include "tasks/Antwortboxen.h"
@@ -98,6 +99,11 @@ protected:
     virtual Anhangkontext anhangkontext() = 0;
     // The multimedia bar for the shown task.
     virtual void multimediaSetzen(const Aufgabenzeile& z);
+    // The unit groups and the database type the shown tasks are checked and shown with.
+    virtual const QStringList& einheiten() const { return m_umgebung.s_einheiten; }
+    virtual Datenbanktyp datenbanktyp() const { return m_umgebung.grunddaten.b_datenbanktyp; }
+    // Whether Ctrl+A may show the points of the rows.
+    virtual bool punkteZeigbar() const { return true; }
 
     // Shows task `z`: plan, question, answer rows, points panel, picture 1, multimedia bar.
     void zeigen(const Aufgabenzeile& z, bool pruefungAusgewertet, bool tooltips);

@@ -25,7 +25,7 @@ Aufgabenzeile Aufgabenzeile::lesen(const Recordset& rs) {
     z.wertung = zahl(rs, QStringLiteral("Wertung"));
     z.aufgabe = rs.text(QStringLiteral("Aufgabe"));
     z.freieantwort = rs.text(QStringLiteral("freieantwort"));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         const QString n = QString::number(i + 1);
         z.antwort[i] = rs.text(QStringLiteral("Antwort") + n);
         z.wertungen[i] = zahl(rs, QStringLiteral("Wertung") + n);

@@ -14,12 +14,12 @@ struct Aufgabenzeile {
     int wertung = 0;
     QString aufgabe;
     QString freieantwort;
-    std::array<QString, 5> antwort;
-    std::array<int, 5> wertungen{};
-    std::array<double, 5> ergebnis{};
-    std::array<QString, 5> og, ug;
+    std::array<QString, kAntwortzeilen> antwort;
+    std::array<int, kAntwortzeilen> wertungen{};
+    std::array<double, kAntwortzeilen> ergebnis{};
+    std::array<QString, kAntwortzeilen> og, ug;
     bool mark = false;
-    std::array<int, 5> marks{};
+    std::array<int, kAntwortzeilen> marks{};
     QString antwortmerker;
     int zeit = 0;
     std::array<QString, 3> bild;  // Bild1, Bild2, Pausenbild

@@ -34,7 +34,7 @@ QString antwortliste(Grundtyp grundtyp, const QString& merker) {
             l += p[k] + kUmbruch;
         }
     } else if (grundtyp == Grundtyp::Rechnen) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kAntwortzeilen; ++i) {
             if (p.value(3 * i) != QLatin1String("0")) {
                 l += kUmbruch + p.value(3 * i) + QLatin1Char(' ') + p.value(3 * i + 1) +
                      p.value(3 * i + 2);
@@ -59,7 +59,7 @@ int nachModus(Punkttyp mode, int summe, bool alleRichtig, int full) {
 
 Bewertungszeilen f_zeilenLernen(const Aufgabenzeile& z, const Antwortboxen& b) {
     Bewertungszeilen r;
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         r.i_zeilenwertung[i] = z.wertungen[i];
         r.i_zeilenmarke[i] = z.marks[i];
         r.s_zeilenantwort[i] = b.texte[i];
@@ -74,7 +74,7 @@ Bewertungszeilen f_zeilenLernen(const Aufgabenzeile& z, const Antwortboxen& b) {
 Bewertungszeilen f_zeilenPruefung(const Aufgabenzeile& z, const QString& merker) {
     Bewertungszeilen r;
     const QStringList p = f_merkerTeile(merker);
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         const int n = static_cast<int>(i);
         r.i_zeilenwertung[i] = z.wertungen[i];
         r.i_zeilenmarke[i] = z.marks[i];
@@ -98,7 +98,7 @@ int f_mcpunkte(const Bewertungszeilen& r, Punkttyp mode, int full) {
     int summe = 0;
     int angekreuzt = 0;
     int richtig = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         summe += r.i_zeilenmarke[i] * r.i_zeilenwertung[i];
         angekreuzt += (1 << i) * r.i_zeilenmarke[i];
         richtig += (1 << i) * (r.i_zeilenwertung[i] > 0 ? 1 : 0);
@@ -163,7 +163,7 @@ int f_kurzantwortpunkte(const Bewertungszeilen& r, Punkttyp mode, int full) {
     int summe = 0;
     bool eine = false;
     bool alle = true;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         if (r.s_zeilensoll[i].isEmpty()) {
             continue;
         }
@@ -231,7 +231,7 @@ int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Pun
     const Einheitengruppen gruppen(s_einheiten);
     int summe = 0;
     bool alle = true;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         // A unit that no entry names has no group and factor 0; two such units count as
         // the same group.
         const std::optional<Einheitengruppen::Einheit> soll = gruppen.lesen(r.s_zeilensoll[i]);
@@ -281,7 +281,7 @@ int f_mathepunkte(const Bewertungszeilen& r, const QStringList& s_einheiten, Pun
 int f_formelpunkte(const Bewertungszeilen& r, Formelcompclass& o_formel, Punkttyp mode, int full) {
     int summe = 0;
     bool falsch = false;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kAntwortzeilen; ++i) {
         if (r.s_zeilensoll[i].isEmpty()) {
             continue;
         }
@@ -403,7 +403,7 @@ Lernergebnis f_lernergebnis(const Aufgabenzeile& z, const Anzeigeplan& plan, int
            kUmbruch + QStringLiteral("Das entspricht der Note: ") +
            QString::number(f_note(gesamt, maximal, g));
     if (z.grundtyp == Grundtyp::MultipleChoice) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kAntwortzeilen; ++i) {
             if (plan.mc[static_cast<std::size_t>(i)].sichtbar) {
                 e.liste += QStringLiteral("Antwort ") + QString::number(i + 1) +
                            (z.marks[static_cast<std::size_t>(i)] > 0 ? QStringLiteral(" -richtig")
@@ -439,7 +439,7 @@ QString f_pruefungsergebnis(const Aufgabenzeile& z, const Anzeigeplan& plan, con
     QString l;
     if (z.grundtyp == Grundtyp::MultipleChoice) {
         const QStringList p = f_merkerTeile(merker);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kAntwortzeilen; ++i) {
             if (plan.mc[static_cast<std::size_t>(i)].sichtbar) {
                 l += QStringLiteral("Antwort ") + QString::number(i + 1) +
                      (p.value(i) == QLatin1String("1") ? QStringLiteral(" Richtig")

@@ -16,13 +16,13 @@ class Formelcompclass;
 struct Grunddaten;
 
 struct Bewertungszeilen {
-    std::array<int, 5> i_zeilenwertung{};
-    std::array<int, 5> i_zeilenmarke{};
-    std::array<QString, 5> s_zeilenantwort;
-    std::array<QString, 5> s_zeilensoll;
-    std::array<QString, 5> s_zeilenwert;
-    std::array<QString, 5> s_zeilenog;
-    std::array<QString, 5> s_zeilenug;
+    std::array<int, kAntwortzeilen> i_zeilenwertung{};
+    std::array<int, kAntwortzeilen> i_zeilenmarke{};
+    std::array<QString, kAntwortzeilen> s_zeilenantwort;
+    std::array<QString, kAntwortzeilen> s_zeilensoll;
+    std::array<QString, kAntwortzeilen> s_zeilenwert;
+    std::array<QString, kAntwortzeilen> s_zeilenog;
+    std::array<QString, kAntwortzeilen> s_zeilenug;
 };
 
 // The rows as the learning window fills them from its boxes.

@@ -20,7 +20,7 @@ namespace {
 
 // The task's own solution in the answer boxes and ticks.
 Aufgabenzeile mitLoesung(Aufgabenzeile z, Antwortboxen& b) {
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
         switch (z.grundtyp) {
             case Grundtyp::MultipleChoice:
                 z.marks[i] = z.wertungen[i] > 0 ? 1 : 0;
@@ -118,7 +118,7 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
         bool datenfehler = false;
         if (z.grundtyp == Grundtyp::MultipleChoice) {
             bool richtig = false;
-            for (std::size_t i = 0; i < 5; ++i) {
+            for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
                 richtig = richtig || (!z.antwort[i].isEmpty() && z.wertungen[i] > 0);
             }
             if (!richtig) {
@@ -127,7 +127,7 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
             }
         }
         if (z.grundtyp == Grundtyp::Rechnen) {
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 const std::size_t n = static_cast<std::size_t>(i);
                 if (i > 0 && z.ergebnis[n] == 0.0) {
                     continue;
@@ -150,7 +150,7 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
             }
         }
         if (z.grundtyp == Grundtyp::Formel) {
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kAntwortzeilen; ++i) {
                 const QString& a = z.antwort[static_cast<std::size_t>(i)];
                 if (a.isEmpty()) {
                     continue;

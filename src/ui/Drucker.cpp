@@ -1,5 +1,12 @@
 #include "ui/Drucker.h"
 
-Drucker::Drucker() : m_printer(QPrinter::HighResolution) {}
+Drucker::Drucker() = default;
 
 Drucker::~Drucker() = default;
+
+QPrinter& Drucker::printer() {
+    if (m_printer == nullptr) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
+}

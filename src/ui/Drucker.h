@@ -5,6 +5,7 @@
 // settings (chosen with "&Druckeinstellungen..") hold for every later print job.
 
 #include <QPrinter>
+#include <memory>
 #include <optional>
 
 #include "editor/Druckauswahl.h"
@@ -18,7 +19,9 @@ public:
     Drucker(const Drucker&) = delete;
     Drucker& operator=(const Drucker&) = delete;
 
-    QPrinter& printer() { return m_printer; }
+    // Made on first use: setting up the printer system costs the start several milliseconds,
+    // and most sessions never print.
+    QPrinter& printer();
 
     // The system's printer set-up: printer choice and its settings. Cancelling changes
     // nothing.
@@ -27,6 +30,6 @@ public:
     // was cancelled.
     virtual std::optional<Druckauswahl> druckdialog(int seitenzahl, QWidget* eltern) = 0;
 
-protected:
-    QPrinter m_printer;
+private:
+    std::unique_ptr<QPrinter> m_printer;
 };

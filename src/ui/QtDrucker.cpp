@@ -3,7 +3,7 @@
 #include <QPrintDialog>
 
 void QtDrucker::einrichten(QWidget* eltern) {
-    QPrintDialog dialog(&m_printer, eltern);
+    QPrintDialog dialog(&printer(), eltern);
     dialog.setWindowTitle(QStringLiteral("Druckeinstellungen"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -12,10 +12,10 @@ void QtDrucker::einrichten(QWidget* eltern) {
 
 std::optional<Druckauswahl> QtDrucker::druckdialog(int seitenzahl, QWidget* eltern) {
     const int n = std::max(1, seitenzahl);
-    m_printer.setCopyCount(1);
-    m_printer.setPrintRange(QPrinter::AllPages);
-    m_printer.setFromTo(1, n);
-    QPrintDialog dialog(&m_printer, eltern);
+    printer().setCopyCount(1);
+    printer().setPrintRange(QPrinter::AllPages);
+    printer().setFromTo(1, n);
+    QPrintDialog dialog(&printer(), eltern);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     dialog.setMinMax(1, n);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -26,12 +26,12 @@ std::optional<Druckauswahl> QtDrucker::druckdialog(int seitenzahl, QWidget* elte
         return std::nullopt;
     }
     Druckauswahl a;
-    const bool bereich = m_printer.printRange() == QPrinter::PageRange;
-    a.von = bereich && m_printer.fromPage() > 0 ? m_printer.fromPage() : 1;
-    a.bis = bereich && m_printer.toPage() > 0 ? m_printer.toPage() : n;
-    a.kopien = std::max(1, m_printer.copyCount());
+    const bool bereich = printer().printRange() == QPrinter::PageRange;
+    a.von = bereich && printer().fromPage() > 0 ? printer().fromPage() : 1;
+    a.bis = bereich && printer().toPage() > 0 ? printer().toPage() : n;
+    a.kopien = std::max(1, printer().copyCount());
     // The copies are printed page by page by the program itself.
-    m_printer.setCopyCount(1);
-    m_printer.setPrintRange(QPrinter::AllPages);
+    printer().setCopyCount(1);
+    printer().setPrintRange(QPrinter::AllPages);
     return a;
 }

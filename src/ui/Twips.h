@@ -1,6 +1,12 @@
 #pragma once
 // The classic layout is given in twips; 15 twips are one pixel.
 
+inline constexpr int kTwipsJePixel = 15;
+
 constexpr int twipsZuPixel(int twips) {
-    return twips / 15;
+    return twips / kTwipsJePixel;
+}
+
+constexpr int pixelZuTwips(int pixel) {
+    return pixel * kTwipsJePixel;
 }

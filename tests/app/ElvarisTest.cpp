@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/AppState.h"
 #include "app/elvaris.h"
@@ -15,9 +16,11 @@
 #include "common/Fixture.h"
 #include "common/Fremddateien.h"
 #include "db/Database.h"
+#include "db/Fehler.h"
 #include "db/Nutzungslog.h"
 #include "db/Verschluesselung.h"
 #include "learn/Formlernen.h"
+#include "learn/Lernsitzung.h"
 #include "ui/Zufall.h"
 
 namespace {
@@ -102,6 +105,7 @@ TEST_F(ElvarisTest, OeffnenLiestListenUndLegtSicherungAn) {
     const QByteArray demoVorher = inhalt(demo);
     dialoge.antwortenDatei.push_back(demo);
     w->oeffnenBefehl();
+    EXPECT_TRUE(w->urteilAbwarten());  // checked and backed up beside the first task
     EXPECT_EQ(st.s_datenbank, demo);
     EXPECT_EQ(dialoge.meldungen(), QStringList());
     EXPECT_EQ(st.listen.stichworte.first(), QStringLiteral("ALLE"));
@@ -114,6 +118,7 @@ TEST_F(ElvarisTest, OeffnenLiestListenUndLegtSicherungAn) {
     const QString andere = bauen(arbeit, kleineQuelle(), "klein.ssw");
     const QByteArray andereVorher = inhalt(andere);
     ASSERT_TRUE(w->datenbankOeffnen(andere));
+    EXPECT_TRUE(w->urteilAbwarten());
     EXPECT_EQ(inhalt(arbeit.filePath("sicherung.sss")), andereVorher);
     EXPECT_EQ(st.grunddaten.s_fach, QStringLiteral("Elektrotechnik"));
 }
@@ -121,6 +126,7 @@ TEST_F(ElvarisTest, OeffnenLiestListenUndLegtSicherungAn) {
 TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
     auto w = starten();
     ASSERT_TRUE(w->datenbankOeffnen(demo));
+    ASSERT_TRUE(w->urteilAbwarten());
     const QString sicherung = arbeit.filePath("sicherung.sss");
     const QByteArray guteSicherung = inhalt(sicherung);
     const QStringList stichworte = st.listen.stichworte;
@@ -210,6 +216,7 @@ TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
 TEST_F(ElvarisTest, UnvollstaendigeDatenbankWirdAbgewiesen) {
     auto w = starten();
     ASSERT_TRUE(w->datenbankOeffnen(demo));
+    ASSERT_TRUE(w->urteilAbwarten());
     const QByteArray sicherung = inhalt(arbeit.filePath("sicherung.sss"));
     for (const Fremddatenbank& f : fremddatenbanken()) {
         SCOPED_TRACE(f.name);
@@ -257,11 +264,138 @@ TEST_F(ElvarisTest, ResteAbgestuerzterErsetzungenVerschwinden) {
     EXPECT_EQ(QDir(arbeit.path()).entryList({".*neu*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+TEST_F(ElvarisTest, SchadenInDerMitteErreichtWederSicherungNochDatei) {
+    auto w = starten();
+    ASSERT_TRUE(w->datenbankOeffnen(demo));
+    ASSERT_TRUE(w->urteilAbwarten());
+    const QString sicherung = arbeit.filePath("sicherung.sss");
+    const QByteArray guteSicherung = inhalt(sicherung);
+    ASSERT_EQ(guteSicherung, inhalt(demo));
+    // Copies of the demo damaged in a page of their middle that neither the lists nor the
+    // first task read (the index of the selections): found by the check alone. Without answer
+    // markers to reset, the first task shows before the verdict; with them, the run start
+    // would write, so the verdict is awaited first.
+    struct Fall {
+        const char* name;
+        bool zuRuecksetzen;
+    };
+    QHash<QString, QByteArray> beschaedigt;
+    for (const Fall& f : {Fall{"vorher.ssw", true}, Fall{"nachher.ssw", false}}) {
+        SCOPED_TRACE(f.name);
+        const QString p = arbeit.filePath(f.name);
+        ASSERT_TRUE(QFile::copy(demo, p));
+        if (f.zuRuecksetzen) {
+            Database::oeffnen(p)->ausfuehrenNativ("UPDATE \"01\" SET mark = 1 WHERE rowid = 3");
+        }
+        const int seite = wurzelseite(p, "auswahl");
+        ASSERT_GT(seite, 1);
+        ASSERT_LT(seite, QFileInfo(p).size() / 16384);
+        seiteStoeren(p, seite);
+        beschaedigt[p] = inhalt(p);
+        dialoge.gezeigt.clear();
+
+        if (f.zuRuecksetzen) {
+            EXPECT_FALSE(w->datenbankOeffnen(p));
+            EXPECT_EQ(st.s_datenbank, demo);  // nothing changed: the demo stays open
+            EXPECT_EQ(w->lernfenster()->datenbank(), demo);
+        } else {
+            ASSERT_TRUE(w->datenbankOeffnen(p));
+            ASSERT_NE(w->lernfenster(), nullptr);
+            EXPECT_EQ(w->lernfenster()->datenbank(), p);
+            EXPECT_TRUE(w->lernfenster()->sitzung().hatAufgabe());
+            EXPECT_TRUE(dialoge.meldungen().isEmpty());
+            // A change before the verdict waits for it and is refused with its reason.
+            try {
+                w->lernfenster()->sitzung().alsAusgewertet();
+                ADD_FAILURE();
+            } catch (const Fehler& e) {
+                EXPECT_TRUE(e.text().contains("ist beschädigt")) << e.text().toStdString();
+            }
+            // The verdict comes by itself and closes the database.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return st.datenbankpruefung == nullptr; }, 10000));
+            EXPECT_TRUE(st.s_datenbank.isEmpty());
+            EXPECT_FALSE(w->aktion(elvaris::Menue::Lernen)->isEnabled());
+        }
+        ASSERT_FALSE(dialoge.meldungen().isEmpty());
+        const QString m = dialoge.meldungen().last();
+        EXPECT_TRUE(m.startsWith(" Fehler beim Aufstellen der Stichwortlisten\nDie Datei " +
+                                 QDir::toNativeSeparators(p) + " ist beschädigt: "))
+            << m.toStdString();
+        EXPECT_EQ(dialoge.gezeigt.back().titel, QString());
+        EXPECT_EQ(inhalt(p), beschaedigt[p]);
+        EXPECT_EQ(inhalt(sicherung), guteSicherung);
+    }
+    // The end of the program writes nothing into them either, and prepares nothing from them.
+    w.reset();
+    for (auto it = beschaedigt.cbegin(); it != beschaedigt.cend(); ++it) {
+        EXPECT_EQ(inhalt(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(inhalt(sicherung), guteSicherung);
+    EXPECT_FALSE(QFileInfo::exists(arbeit.filePath("sicherung.vorrat")));
+    EXPECT_EQ(QDir(arbeit.path()).entryList({".sicherung*"}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+TEST_F(ElvarisTest, BekannteDateiOhnePruefungMitVorbereiteterSicherung) {
+    const QString sicherung = arbeit.filePath("sicherung.sss");
+    const QString vorrat = arbeit.filePath("sicherung.vorrat");
+    QByteArray beimOeffnen;
+    {
+        auto w = starten();
+        ASSERT_TRUE(w->datenbankOeffnen(demo));
+        EXPECT_NE(st.datenbankpruefung, nullptr);  // unknown: checked beside the first task
+        ASSERT_TRUE(w->urteilAbwarten());
+        beimOeffnen = inhalt(demo);
+        EXPECT_EQ(inhalt(sicherung), beimOeffnen);
+        w->lernfenster()->sitzung().alsAusgewertet();  // the learner works
+    }
+    // The clean end reset the run's markers, checked the changed file and prepared the next
+    // backup from it; until the next opening the backup stays the file as it was opened.
+    EXPECT_FALSE(Lernsitzung::startSchreibt(demo));
+    const QByteArray amEnde = inhalt(demo);
+    ASSERT_NE(amEnde, beimOeffnen);
+    EXPECT_EQ(inhalt(sicherung), beimOeffnen);
+    EXPECT_EQ(inhalt(vorrat), amEnde);
+
+    // Found as it was left: no check, and the prepared copy becomes the backup.
+    auto w = starten();
+    ASSERT_TRUE(w->datenbankOeffnen(demo));
+    EXPECT_EQ(st.datenbankpruefung, nullptr);
+    EXPECT_EQ(inhalt(sicherung), amEnde);
+    EXPECT_FALSE(QFileInfo::exists(vorrat));
+    // The backup it replaced is freed at the end, not before the first task.
+    const QString alt = arbeit.filePath("sicherung.alt");
+    EXPECT_EQ(inhalt(alt), beimOeffnen);
+    EXPECT_EQ(w->lernfenster()->datenbank(), demo);
+    w.reset();
+    EXPECT_FALSE(QFileInfo::exists(alt));
+    EXPECT_EQ(inhalt(demo), amEnde);  // nothing to reset, nothing changed: nothing to prepare
+    EXPECT_FALSE(QFileInfo::exists(vorrat));
+
+    // Damaged since, with size and time of change put back: known no more, checked, refused.
+    seiteStoeren(demo, wurzelseite(demo, "auswahl"));
+    const QByteArray beschaedigt = inhalt(demo);
+    w = starten();
+    dialoge.gezeigt.clear();
+    w->datenbankOeffnen(demo);
+    EXPECT_FALSE(w->urteilAbwarten());
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen().first().contains("ist beschädigt"));
+    EXPECT_EQ(inhalt(sicherung), amEnde);
+    EXPECT_EQ(inhalt(demo), beschaedigt);
+    w.reset();
+    EXPECT_EQ(inhalt(demo), beschaedigt);
+    EXPECT_EQ(inhalt(sicherung), amEnde);
+    EXPECT_FALSE(QFileInfo::exists(vorrat));
+}
+
 TEST_F(ElvarisTest, SicherungNichtAnlegbar) {
     auto w = starten();
-    // The backup's place is taken by a folder: the opening fails and says why.
+    // The backup's place is taken by a folder: the backup fails after the first task showed,
+    // and the database closes again with the reason.
     ASSERT_TRUE(QDir(arbeit.path()).mkdir("sicherung.sss"));
-    EXPECT_FALSE(w->datenbankOeffnen(demo));
+    EXPECT_TRUE(w->datenbankOeffnen(demo));
+    EXPECT_FALSE(w->urteilAbwarten());
     ASSERT_EQ(dialoge.meldungen().size(), 3);
     EXPECT_TRUE(dialoge.meldungen().last().startsWith(
         "Die Sicherungskopie " + QDir::toNativeSeparators(arbeit.filePath("sicherung.sss")) +

@@ -10,8 +10,8 @@
 class FakeDrucker : public Drucker {
 public:
     explicit FakeDrucker(const QString& pdf) {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(pdf);
+        printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().setOutputFileName(pdf);
     }
 
     QStringList gefragt;  // "einrichten", "druckdialog 3" (with the page count offered)

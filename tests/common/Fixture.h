@@ -1,6 +1,9 @@
 #pragma once
 // Task databases for tests, built with the same builder as the demo database.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +20,7 @@
 #include "db/Database.h"
 #include "db/Grunddaten.h"
 #include "db/Nutzungslog.h"
+#include "db/Recordset.h"
 #include "db/Verschluesselung.h"
 #include "formula/Codeseite.h"
 
@@ -119,6 +123,33 @@ inline void schreiben(const QString& pfad, const QByteArray& daten) {
     QFile f(pfad);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(daten);
+}
+
+// The first page of a table or index of a database (1-based).
+inline int wurzelseite(const QString& pfad, const QString& name) {
+    auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    auto rs = db->oeffneRecordset(
+        QStringLiteral("SELECT rootpage AS gezeit FROM sqlite_master WHERE name = '%1'").arg(name),
+        Database::Art::Snapshot);
+    return rs->eof() ? 0 : rs->feld(QStringLiteral("gezeit")).toInt();
+}
+
+// Overwrites page `seite` (1-based) of a database file with noise, as a failing disk or another
+// program might: the size and the time of the last change stay as they were.
+inline void seiteStoeren(const QString& pfad, int seite) {
+    struct stat vorher {};
+    ::stat(QFile::encodeName(pfad).constData(), &vorher);
+    QByteArray daten = inhalt(pfad);
+    const int groesse = (static_cast<quint8>(daten[16]) << 8) | static_cast<quint8>(daten[17]);
+    for (int i = 0; i < groesse; ++i) {
+        daten[(seite - 1) * groesse + i] = static_cast<char>((i * 7919 + 13) % 251);
+    }
+    QFile f(pfad);
+    f.open(QIODevice::ReadWrite);
+    f.write(daten);
+    f.close();
+    const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0);
 }
 
 // The events of the usage log in the working folder, unscrambled, without prefix and time.

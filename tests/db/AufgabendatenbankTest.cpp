@@ -94,6 +94,64 @@ TEST_F(AufgabendatenbankTest, StichwortlisteSortiert) {
     EXPECT_EQ(klein, QStringList({"alle", "ampere", "ärger", "ohm", "spannung", "strom", "zeit"}));
 }
 
+TEST_F(AufgabendatenbankTest, StichworteUeberIndexWieDieAbfrage) {
+    // Case variants in one field and across fields, an umlaut (NOCASE folds only A to Z),
+    // blanks and empty fields; tours in field 4.
+    QJsonObject q = kleineQuelle();
+    const char* felder[][4] = {{"Ohm", "OHM", "", "Tour B"},
+                               {"ohm", "Ärger", "x", ""},
+                               {"Strom", "ärger", " ", "tour b"},
+                               {"", "Zeit", "Ohm", "Tour A"},
+                               {"zeit", "", "", "Tour A"}};
+    QJsonArray aufgaben;
+    for (int i = 0; i < 5; ++i) {
+        aufgaben.append(QJsonObject{{"freieantwort", QStringLiteral("A%1").arg(i)},
+                                    {"Grundtyp", 1},
+                                    {"Aufgabe", "Frage"},
+                                    {"Stichwort1", felder[i][0]},
+                                    {"Stichwort2", felder[i][1]},
+                                    {"Stichwort3", felder[i][2]},
+                                    {"Stichwort4", felder[i][3]}});
+    }
+    q.insert("aufgaben", aufgaben);
+    oeffnen(q);
+    // What the statements return, as SQLite compares (NOCASE: A to Z only), sorted.
+    const auto gefaltet = [](QStringList l) {
+        for (QString& s : l) {
+            for (QChar& c : s) {
+                c = c >= 'a' && c <= 'z' ? QChar(c.unicode() - 32) : c;
+            }
+        }
+        l.sort();
+        return l;
+    };
+    const auto abfrage = [&](const QString& jet) {
+        auto db = Database::oeffnen(pfad);
+        auto rs = db->oeffneRecordset(jet, Database::Art::Snapshot);
+        QStringList l;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            l << rs->text("gezeit");
+        }
+        return gefaltet(l);
+    };
+    for (const bool mitIndex : {true, false}) {
+        SCOPED_TRACE(mitIndex ? "mit Index" : "ohne Index");
+        if (!mitIndex) {
+            Database::oeffnen(pfad)->ausfuehrenNativ("DROP INDEX stichwort2");
+        }
+        for (const Datenbanktyp typ : {Datenbanktyp::OhneSelbstbewertung, Datenbanktyp::Touren}) {
+            listen = f_stichwortlisten(pfad, typ);
+            ASSERT_EQ(listen.stichworte.first(), QStringLiteral("ALLE"));
+            EXPECT_EQ(gefaltet(listen.stichworte.mid(1)), abfrage(f_stichwortabfrage(typ)));
+            EXPECT_EQ(gefaltet(listen.touren),
+                      f_stichwort4IstTour(typ) ? abfrage(kTourabfrage) : QStringList());
+        }
+        EXPECT_EQ(gefaltet(listen.stichworte.mid(1)),
+                  QStringList({" ", "OHM", "STROM", "X", "ZEIT", "ÄRGER", "äRGER"}));
+        EXPECT_EQ(gefaltet(listen.touren), QStringList({"TOUR A", "TOUR B"}));
+    }
+}
+
 TEST_F(AufgabendatenbankTest, LesenSchreibtNichtsSortschluesselEinmalJeAufruf) {
     oeffnen(kleineQuelle());
     const QByteArray vorher = inhalt(pfad);

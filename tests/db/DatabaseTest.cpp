@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "common/Fixture.h"
 #include "db/Database.h"
@@ -115,7 +116,7 @@ TEST_F(DatabaseTest, HinzufuegenUndLoeschen) {
 
 TEST_F(DatabaseTest, RuecksetzanweisungenAendernAlleZeilen) {
     auto db = Database::oeffnen(pfad);
-    EXPECT_EQ(db->ausfuehren("UPDATE 01 SET mark = true,  mark1 = 1"), 4);
+    EXPECT_EQ(db->ausfuehren("UPDATE 01 SET mark = true,  mark1 = 1, Antwortmerker = 'x'"), 4);
     EXPECT_EQ(
         db->ausfuehren(
             "UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0"),
@@ -214,10 +215,75 @@ TEST_F(DatabaseTest, SchlechteDateienBleibenUnberuehrt) {
     EXPECT_EQ(inhalt(ohne01), vorher);
 }
 
+TEST_F(DatabaseTest, RuecksetzungOhneAenderungSchreibtNicht) {
+    // A new database holds what a run starts with: the resets find nothing and take no write
+    // lock, so they even pass a reading connection; a row that differs is found and written.
+    auto lesend = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+    const QByteArray vorher = inhalt(pfad);
+    for (const char* jet :
+         {"UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, mark4=0,mark5 =0",
+          "UPDATE 01 SET Antwortmerker='1'"}) {
+        EXPECT_EQ(lesend->ausfuehren(jet), 0) << jet;
+    }
+    EXPECT_EQ(inhalt(pfad), vorher);
+    auto db = Database::oeffnen(pfad);
+    db->ausfuehrenNativ("UPDATE \"01\" SET mark3 = 1 WHERE freieantwort = 'A2'");
+    EXPECT_THROW(lesend->ausfuehren("UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = "
+                                    "0, mark4=0,mark5 =0"),
+                 Fehler);
+    EXPECT_EQ(db->ausfuehren("UPDATE 01 SET mark = false,  mark1 = 0 , mark2 = 0, mark3 = 0, "
+                             "mark4=0,mark5 =0"),
+              1);
+}
+
+TEST_F(DatabaseTest, SchreibfreigabeVorDerErstenAenderung) {
+    for (const bool erteilt : {false, true}) {
+        SCOPED_TRACE(erteilt ? "erteilt" : "verweigert");
+        auto db = Database::oeffnen(pfad);
+        int gefragt = 0;
+        db->schreibfreigabe([&] {
+            ++gefragt;
+            return erteilt ? QString() : QStringLiteral("Die Datei ist beschädigt.");
+        });
+        const QByteArray vorher = inhalt(pfad);
+        // Reads and temporary tables do not ask.
+        EXPECT_EQ(db->oeffneRecordset("SELECT * FROM 01 ORDER BY webtask", Database::Art::Dynaset)
+                      ->recordCount(),
+                  4);
+        db->ausfuehrenNativ("CREATE TEMP TABLE notiz (a)");
+        EXPECT_EQ(gefragt, 0);
+        const std::function<void()> aenderungen[] = {
+            [&] { db->ausfuehren("UPDATE 01 SET nutzung = 3"); },
+            [&] {
+                auto rs = db->oeffneRecordset("01", Database::Art::Dynaset);
+                rs->moveFirst();
+                rs->edit();
+                rs->setFeld("Notiz", "neu");
+                rs->update();
+            },
+            [&] { db->ausfuehrenNativ("DELETE FROM \"01\""); },
+        };
+        for (const auto& aendern : aenderungen) {
+            if (erteilt) {
+                EXPECT_NO_THROW(aendern());
+                continue;
+            }
+            try {
+                aendern();
+                ADD_FAILURE();
+            } catch (const Fehler& f) {
+                EXPECT_EQ(f.text(), QStringLiteral("Die Datei ist beschädigt."));
+            }
+        }
+        EXPECT_EQ(gefragt, 1);  // asked once, the answer stays
+        EXPECT_EQ(inhalt(pfad) == vorher, !erteilt);
+    }
+}
+
 TEST_F(DatabaseTest, NurLesenVerweigertSchreiben) {
     auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
     try {
-        db->ausfuehren("UPDATE 01 SET Antwortmerker='1'");
+        db->ausfuehren("UPDATE 01 SET Antwortmerker='2'");
         ADD_FAILURE();
     } catch (const Fehler& f) {
         EXPECT_TRUE(f.text().contains("schreibgeschützt")) << f.text().toStdString();

@@ -61,6 +61,14 @@ TEST(JetSql, UebersetztDieFormenDesProgramms) {
     }
 }
 
+TEST(JetSql, VorpruefungNurFuerAenderungenAufKonstanten) {
+    EXPECT_EQ(JetSql::uebersetzen("UPDATE 01 SET Notiz='a, b' , nutzung = 2").vorpruefungSql,
+              "SELECT 1 FROM \"01\" WHERE Notiz IS NOT 'a, b' OR nutzung IS NOT 2 LIMIT 1");
+    EXPECT_TRUE(
+        JetSql::uebersetzen("UPDATE 01 SET mark = 1 WHERE Grundtyp = 0").vorpruefungSql.isEmpty());
+    EXPECT_TRUE(JetSql::uebersetzen("SELECT * FROM 01").vorpruefungSql.isEmpty());
+}
+
 TEST(JetSql, SchluesselmengeNurFuerEinzeltabellen) {
     EXPECT_EQ(JetSql::uebersetzen("SELECT * FROM 01 ORDER BY webtask").schluesselSql,
               QStringLiteral("SELECT rowid FROM \"01\" ORDER BY webtask"));

@@ -41,7 +41,7 @@ protected:
 TEST_F(FormtroubleTest, SchwererLaufBisZumEnde) {
     w = starten();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 6 min 6 Aufgaben. Noch 6 min 6 Aufgaben"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 7 min 6 Aufgaben. Noch 7 min 6 Aufgaben"));
     EXPECT_TRUE(logzeilen().contains("Login Trouble," + datei));
     EXPECT_EQ(w->uhr()->interval(), 1000);
     EXPECT_TRUE(w->uhr()->isActive());
@@ -59,7 +59,8 @@ TEST_F(FormtroubleTest, SchwererLaufBisZumEnde) {
     klick(w->ansicht()->mcBox(2)->viewport());
     const QStringList texte = sekunden(89);
     EXPECT_EQ(texte.count("Für diese Aufgabe noch: 1 min"), 30);
-    EXPECT_EQ(texte.last(), QStringLiteral("Für diese Aufgabe noch: 0 min"));
+    // The last minute counts in seconds.
+    EXPECT_EQ(texte.last(), QStringLiteral("Für diese Aufgabe noch: 1 s"));
     EXPECT_EQ(aktuell(), QStringLiteral("P1"));
     bild(haupt.get(), "pruefung-schwer");
     sekunden(1);
@@ -67,14 +68,14 @@ TEST_F(FormtroubleTest, SchwererLaufBisZumEnde) {
     EXPECT_EQ(merkerIn(datei, "P1"), QStringLiteral("1;0;1;0;0;"));
     EXPECT_EQ(gelesen(datei, "P1", "mark").toInt(), 1);
     // A minute of the plan is spent, one task is done.
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 6 min 6 Aufgaben. Noch 5 min 5 Aufgaben"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 7 min 6 Aufgaben. Noch 6 min 5 Aufgaben"));
 
     // P2: answered and left with ">" at once; moving by hand spends no minute.
     QTest::keyClicks(w->ansicht()->textBox(0), "R");
     klick(w->navigationsknopf(3));
     EXPECT_EQ(aktuell(), QStringLiteral("P3"));
     EXPECT_EQ(merkerIn(datei, "P2"), QStringLiteral("R;;;;;"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 6 min 6 Aufgaben. Noch 5 min 4 Aufgaben"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 7 min 6 Aufgaben. Noch 6 min 4 Aufgaben"));
     EXPECT_EQ(w->restzeit()->text(), QStringLiteral("Für diese Aufgabe noch: 2 min"));
     klick(w->navigationsknopf(3));  // P3 left unanswered
     klick(w->navigationsknopf(3));  // P4 as well
@@ -83,7 +84,7 @@ TEST_F(FormtroubleTest, SchwererLaufBisZumEnde) {
     EXPECT_EQ(aktuell(), QStringLiteral("P5"));
     const QStringList p5 = sekunden(59);
     EXPECT_EQ(aktuell(), QStringLiteral("P5"));
-    EXPECT_EQ(p5.last(), QStringLiteral("Für diese Aufgabe noch: 0 min"));
+    EXPECT_EQ(p5.last(), QStringLiteral("Für diese Aufgabe noch: 1 s"));
     sekunden(1);
     EXPECT_EQ(aktuell(), QStringLiteral("P6"));
 
@@ -147,8 +148,15 @@ TEST_F(FormtroubleTest, WeiterAufDerLetztenAufgabeBeendetDenLauf) {
         klick(w->navigationsknopf(3));
     }
     EXPECT_EQ(aktuell(), QStringLiteral("P6"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 6 min 6 Aufgaben. Noch 6 min 1 Aufgaben"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gesamt: 7 min 6 Aufgaben. Noch 7 min 1 Aufgaben"));
     QTest::keyClicks(w->ansicht()->textBox(0), "U=I*R");
+    // ">" on the last task asks first; "Nein" goes on with the clock running.
+    dialoge.antwortenFrage.push_back(false);
+    klick(w->navigationsknopf(3));
+    EXPECT_FALSE(w->lauf().ausgewertet());
+    EXPECT_TRUE(w->uhr()->isActive());
+    EXPECT_EQ(aktuell(), QStringLiteral("P6"));
+    dialoge.antwortenFrage.push_back(true);
     klick(w->navigationsknopf(3));
     EXPECT_TRUE(w->lauf().ausgewertet());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("2 14 6"));
@@ -160,6 +168,7 @@ TEST_F(FormtroubleTest, WeiterAufDerLetztenAufgabeBeendetDenLauf) {
     w = qobject_cast<Formtrouble*>(a->laufFenster());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(merkerIn(datei, "P6"), QStringLiteral(";;;;;;;;;;;;;;;"));
+    dialoge.antwortenFrage.push_back(true);
     for (int i = 0; i < 6; ++i) {
         klick(w->navigationsknopf(3));
     }

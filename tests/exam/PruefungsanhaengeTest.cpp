@@ -10,6 +10,7 @@
 #include "exam/PruefungGui.h"
 #include "exam/Pruefungsauswahl.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/Pruefungsdaten.h"
 #include "exam/formprufung.h"
 #include "media/Anhaenge.h"
 #include "media/FormVideo.h"
@@ -70,7 +71,9 @@ protected:
                             bedingung.join(QStringLiteral(" OR "));
         auto db = Database::oeffnen(demo);
         const QString ziel = arbeit.filePath("anhaenge.psw");
-        f_pruefungAblegen(f_pruefungZusammenstellen(*db, arbeit.path(), anweisungen, 100), ziel);
+        f_pruefungAblegen(
+            f_pruefungZusammenstellen(*db, arbeit.path(), anweisungen, 100, Pruefungsdaten{}),
+            ziel);
         Database::oeffnen(ziel)->ausfuehren(
             "UPDATE 01 SET Schluessel = '100000000' WHERE freieantwort = 'GS-00'");
         return ziel;
@@ -193,6 +196,7 @@ TEST_F(PruefungsanhaengeTest, NormalerLaufAuswertungUndNachbereitung) {
     jedenKnopfKlicken();
 
     // After the evaluation the buttons the keys hid are shown, "CAD" too.
+    dialoge.antwortenFrage.push_back(true);
     klick(w->losungsknopf());
     ASSERT_TRUE(w->lauf().ausgewertet());
     bild(haupt.get(), "pruefung-anhaenge");
@@ -216,6 +220,7 @@ TEST_F(PruefungsanhaengeTest, NormalerLaufAuswertungUndNachbereitung) {
 TEST_F(PruefungsanhaengeTest, SchwererLaufBisZurAuswertung) {
     ASSERT_NE(starten("CommandTrouble"), nullptr);
     jedenKnopfKlicken();
+    dialoge.antwortenFrage.push_back(true);
     weiter();  // ">" on the last task ends the run
     ASSERT_TRUE(w->lauf().ausgewertet());
     evaluiertDurchgehen({});
@@ -269,6 +274,7 @@ TEST_F(PruefungsanhaengeTest, CadProgrammInDerPruefungsdatei) {
     EXPECT_EQ(gelesen(demo, "GS-14", "Animationspfad").toString(), gespeichert);
 
     // After the run the program found is started with its parameter file.
+    dialoge.antwortenFrage.push_back(true);
     weiter();
     weiter();
     ASSERT_TRUE(w->lauf().ausgewertet());

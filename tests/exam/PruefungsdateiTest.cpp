@@ -14,6 +14,7 @@
 #include "exam/Ergebnishistorie.h"
 #include "exam/Pruefungsauswahl.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/Pruefungsdaten.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST_F(Pruefungsdatei, ZaehltWasDieAuswahlTrifft) {
 TEST_F(Pruefungsdatei, SpeichernBehaeltDieAufgabenMitDenGroesstenSchluesseln) {
     baum.knoten("root")->bild = 2;
     ASSERT_FALSE(QFile::exists(arbeit.filePath("exec.dll")));
-    const QString kopie = f_pruefungZusammenstellen(*aufgaben, arbeit.path(), anweisungen(), 20);
+    const QString kopie =
+        f_pruefungZusammenstellen(*aufgaben, arbeit.path(), anweisungen(), 20, Pruefungsdaten{});
     // The missing template was written first; the working copy lies beside it.
     EXPECT_TRUE(QFile::exists(arbeit.filePath("exec.dll")));
     EXPECT_EQ(kopie, arbeit.filePath("prufung.mdb"));
@@ -151,7 +153,8 @@ TEST_F(Pruefungsdatei, EineVorhandeneVorlageWirdBenutzt) {
         f_historieEintragen(*db, 50, 4);
     }
     baum.knoten("root")->bild = 2;
-    const QString kopie = f_pruefungZusammenstellen(*aufgaben, arbeit.path(), anweisungen(), 3);
+    const QString kopie =
+        f_pruefungZusammenstellen(*aufgaben, arbeit.path(), anweisungen(), 3, Pruefungsdaten{});
     auto db = Database::oeffnen(kopie);
     EXPECT_EQ(f_historieLesen(*db), QStringLiteral("xyz50:4_"));
     EXPECT_EQ(namen(kopie), QStringList({"T02", "T01", "T00"}));

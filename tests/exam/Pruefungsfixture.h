@@ -6,7 +6,8 @@
 #include <QJsonObject>
 #include <QString>
 
-// Six tasks in webtask order, one of each type, 6 minutes in all:
+// Six tasks in webtask order, one of each type, 7 minutes as a run counts them (P5 without a
+// time of its own gets a minute):
 //   P1 multiple choice  weights 2, 0, 1 (right: answers 1 and 3)     maximum 3, Zeit 90
 //   P2 short answer     «Widerstand;R», weight 2                       maximum 2, Zeit 30
 //   P3 calculation      10 V between 9,9 and 10,1, weight 3            maximum 3, Zeit 120

@@ -48,6 +48,9 @@ protected:
         return b;
     }
 
+    // What scores a run of an exam file that does not carry it.
+    Pruefungsdaten daten() const { return Pruefungsdaten::aus(g, einheiten); }
+
     QTemporaryDir arbeit;
     QString datei;
     Grunddaten g;
@@ -63,35 +66,43 @@ TEST_F(PruefungslaufTest, StartSetztZurueckNurFuerEinenLauf) {
         db->ausfuehrenNativ("UPDATE \"01\" SET mark = 1, mark1 = 1, Antwortmerker = 'alt'");
     }
     Pruefungslauf nach(Fenster::Pruefung);
-    nach.f_start(datei, Pruefungslauf::Modus::Nachbereitung);
+    // Never evaluated: nothing to review (a review would show every solution).
+    EXPECT_THROW(nach.f_start(datei, Pruefungslauf::Modus::Nachbereitung, daten()), Fehler);
+    {
+        auto db = Database::oeffnen(datei);
+        f_historieEintragen(*db, 50, 5);
+    }
+    nach.f_start(datei, Pruefungslauf::Modus::Nachbereitung, daten());
     EXPECT_TRUE(nach.ausgewertet());
     EXPECT_EQ(gelesen("P1", "mark1").toInt(), 1);
     EXPECT_EQ(gelesen("P1", "Antwortmerker").toString(), QStringLiteral("alt"));
 
     Pruefungslauf lauf(Fenster::Pruefung);
-    lauf.f_start(datei, Pruefungslauf::Modus::Lauf);
+    lauf.f_start(datei, Pruefungslauf::Modus::Lauf, daten());
     EXPECT_FALSE(lauf.ausgewertet());
     EXPECT_EQ(lauf.i_aufgabenzahl, 6);
     EXPECT_EQ(lauf.i_offeneaufgaben, 6);
-    EXPECT_EQ(lauf.i_pruefungsdauer, 6);  // 360 seconds
-    EXPECT_EQ(lauf.i_restminuten, 6);
+    // 360 seconds, and the information page without a time has the minute the run gives it.
+    EXPECT_EQ(lauf.i_pruefungsdauer, 7);
+    EXPECT_EQ(lauf.i_restminuten, 7);
     EXPECT_EQ(lauf.aktuell().freieantwort, QStringLiteral("P1"));
     EXPECT_EQ(gelesen("P1", "mark1").toInt(), 0);
     EXPECT_EQ(gelesen("P1", "mark").toInt(), 0);
     EXPECT_EQ(merker("P3"), QStringLiteral(";;;;;;;;;;;;;;;"));
     EXPECT_EQ(lauf.statuszeile(),
-              QStringLiteral("Gesamt: 6 min 6 Aufgaben.  Noch: 6 min 6 Aufgaben"));
+              QStringLiteral("Gesamt: 7 min 6 Aufgaben.  Noch: 7 min 6 Aufgaben"));
 
     Pruefungslauf schwer(Fenster::Schwer);
-    EXPECT_THROW(schwer.f_start(arbeit.filePath("fehlt.psw"), Pruefungslauf::Modus::Lauf), Fehler);
-    schwer.f_start(datei, Pruefungslauf::Modus::Lauf);
+    EXPECT_THROW(schwer.f_start(arbeit.filePath("fehlt.psw"), Pruefungslauf::Modus::Lauf, daten()),
+                 Fehler);
+    schwer.f_start(datei, Pruefungslauf::Modus::Lauf, daten());
     EXPECT_EQ(schwer.statuszeile(),
-              QStringLiteral("Gesamt: 6 min 6 Aufgaben. Noch 6 min 6 Aufgaben"));
+              QStringLiteral("Gesamt: 7 min 6 Aufgaben. Noch 7 min 6 Aufgaben"));
 }
 
 TEST_F(PruefungslaufTest, AntwortenSindSofortInDerDatei) {
     Pruefungslauf lauf(Fenster::Pruefung);
-    lauf.f_start(datei, Pruefungslauf::Modus::Lauf);
+    lauf.f_start(datei, Pruefungslauf::Modus::Lauf, daten());
     lauf.ankreuzen(0, true);
     lauf.ankreuzen(2, true);
     lauf.ankreuzen(2, false);
@@ -109,7 +120,7 @@ TEST_F(PruefungslaufTest, AntwortenSindSofortInDerDatei) {
     EXPECT_EQ(merker("P3"), QStringLiteral("10;;V;0;;;0;;;0;;;0;;;"));
 
     // Evaluated: nothing is recorded any more.
-    lauf.f_Auswertung(einheiten, formel, g);
+    lauf.f_Auswertung(formel);
     ASSERT_TRUE(lauf.gehe(2));
     lauf.f_Antwortmerker(boxen({"mV"}, {"5"}));
     lauf.ankreuzen(1, true);
@@ -118,7 +129,7 @@ TEST_F(PruefungslaufTest, AntwortenSindSofortInDerDatei) {
 
 TEST_F(PruefungslaufTest, BeantwortetZaehlt) {
     Pruefungslauf lauf(Fenster::Pruefung);
-    lauf.f_start(datei, Pruefungslauf::Modus::Lauf);
+    lauf.f_start(datei, Pruefungslauf::Modus::Lauf, daten());
     ASSERT_TRUE(lauf.gehe(2));  // the calculation
     struct Schritt {
         std::optional<bool> beantwortet;
@@ -152,9 +163,9 @@ TEST_F(PruefungslaufTest, BeantwortetZaehlt) {
         {2, {}, {"10"}, true},   // row 0 is the only shown row
         {2, {}, {"0,0"}, true},  // only exactly "0" counts as empty
         {1, {"R"}, {}, true},    // the short answer's one row holds text
-        {1, {}, {}, false},
-        {0, {}, {}, std::nullopt},         // multiple choice: by its ticks
-        {5, {"U=R*I"}, {}, std::nullopt},  // formulas never count here
+        {1, {}, {}, false},       {0, {}, {}, std::nullopt},  // multiple choice: by its ticks
+        {5, {"U=R*I"}, {}, true},  // a formula entered counts as an answer
+        {5, {}, {}, false},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(f_beantwortet(plan(f.position), boxen(f.texte, f.werte)), f.erwartet)
@@ -164,7 +175,7 @@ TEST_F(PruefungslaufTest, BeantwortetZaehlt) {
 
 TEST_F(PruefungslaufTest, AuswertungPunkteHistorieUndUrteil) {
     Pruefungslauf lauf(Fenster::Pruefung);
-    lauf.f_start(datei, Pruefungslauf::Modus::Lauf);
+    lauf.f_start(datei, Pruefungslauf::Modus::Lauf, daten());
     lauf.ankreuzen(0, true);  // P1: 2 of 3
     lauf.f_Antwortmerker(boxen());
     lauf.gehe(1);
@@ -178,7 +189,7 @@ TEST_F(PruefungslaufTest, AuswertungPunkteHistorieUndUrteil) {
     lauf.gehe(5);
     lauf.f_Antwortmerker(boxen({"U=I*R"}));  // P6: 2 of 2
 
-    const Pruefungslauf::Ergebnis e = lauf.f_Auswertung(einheiten, formel, g);
+    const Pruefungslauf::Ergebnis e = lauf.f_Auswertung(formel);
     EXPECT_EQ(e.gesamt, 9);
     EXPECT_EQ(e.maximal, 14);
     EXPECT_EQ(e.prozent, 64);
@@ -186,6 +197,8 @@ TEST_F(PruefungslaufTest, AuswertungPunkteHistorieUndUrteil) {
     EXPECT_TRUE(lauf.ausgewertet());
     EXPECT_EQ(lauf.position(), 0);
     auto db = Database::oeffnen(datei);
+    EXPECT_EQ(f_historieLesen(*db), QString());  // the result is the run's before it is stored
+    lauf.ergebnisEintragen();
     EXPECT_EQ(f_historieLesen(*db), QStringLiteral("xyz64:4_"));
 
     // The verdict of the task on screen.
@@ -195,7 +208,7 @@ TEST_F(PruefungslaufTest, AuswertungPunkteHistorieUndUrteil) {
     const Anzeigeplan plan = f_anzeigeplan(lauf.aktuell(), Fenster::Pruefung, flags,
                                            Datenbanktyp::MitAntwortfeld, zufall);
     const QChar cr(13);
-    EXPECT_EQ(lauf.f_bewertung(plan, einheiten, formel),
+    EXPECT_EQ(lauf.f_bewertung(plan, formel),
               QString("Sie haben diese Aufgabe nur teilweise gelöst") + cr +
                   "und bekamen 2 von 3 Punkten" + cr + cr +
                   "Und das war Ihre Meinung zu dem Thema:" + cr + cr + "Antwort 1 Richtig" + cr +
@@ -209,10 +222,11 @@ TEST_F(PruefungslaufTest, PruefungOhneMoeglichePunkte) {
             "UPDATE \"01\" SET Wertung = 0, Wertung1 = 0, Wertung2 = 0, Wertung3 = 0");
     }
     Pruefungslauf lauf(Fenster::Schwer);
-    lauf.f_start(datei, Pruefungslauf::Modus::Lauf);
-    const auto e = lauf.f_Auswertung(einheiten, formel, g);
+    lauf.f_start(datei, Pruefungslauf::Modus::Lauf, daten());
+    const auto e = lauf.f_Auswertung(formel);
     EXPECT_EQ(e.maximal, 0);
     EXPECT_EQ(e.prozent, 0);
+    lauf.ergebnisEintragen();
     auto db = Database::oeffnen(datei);
     EXPECT_EQ(f_historieLesen(*db), QStringLiteral("xyz0:6_"));  // 0 % gives the lowest grade
     EXPECT_EQ(lauf.ergebniszeile(), QStringLiteral("0 0 6"));
@@ -220,7 +234,7 @@ TEST_F(PruefungslaufTest, PruefungOhneMoeglichePunkte) {
 
 TEST_F(PruefungslaufTest, SchwererLaufGehtNurVorwaerts) {
     Pruefungslauf lauf(Fenster::Schwer);
-    lauf.f_start(datei, Pruefungslauf::Modus::Lauf);
+    lauf.f_start(datei, Pruefungslauf::Modus::Lauf, daten());
     lauf.ankreuzen(1, true);  // the hard run counts a task when it is left, not by its tick
     EXPECT_EQ(lauf.i_offeneaufgaben, 6);
     EXPECT_EQ(gelesen("P1", "mark").toInt(), 0);
@@ -250,7 +264,9 @@ TEST(Aufgabenuhr, ZaehltDieSekundenDerAufgabe) {
     }
     EXPECT_EQ(vorbei, 90);
     EXPECT_EQ(texte.count("Für diese Aufgabe noch: 1 min"), 30);
-    EXPECT_EQ(texte.count("Für diese Aufgabe noch: 0 min"), 60);
+    // The last minute counts in seconds.
+    EXPECT_EQ(texte[30], QStringLiteral("Für diese Aufgabe noch: 59 s"));
+    EXPECT_EQ(texte[89], QStringLiteral("Für diese Aufgabe noch: 0 s"));
 
     // Zeit 0 or empty: 60 seconds, never a negative label.
     Aufgabenuhr ohne;
@@ -260,7 +276,7 @@ TEST(Aufgabenuhr, ZaehltDieSekundenDerAufgabe) {
         ASSERT_LT(s, 100);
     }
     EXPECT_EQ(s + 1, 60);
-    EXPECT_EQ(ohne.text(), QStringLiteral("Für diese Aufgabe noch: 0 min"));
+    EXPECT_EQ(ohne.text(), QStringLiteral("Für diese Aufgabe noch: 0 s"));
     ohne.laden(-5);
     EXPECT_EQ(ohne.i_restsekunden, 60);
 }

@@ -9,22 +9,24 @@ TEST(Urkunde, AchtZeilen) {
     g.i_notengrenze = {95, 85, 75, 60, 55, 40};
     g.b_letztenote = 6;
     const QDate tag(2025, 3, 7);
-    auto z = f_urkundenzeilen(g, tag, 20, 45, 34, 50);
-    EXPECT_EQ(z[0], QStringLiteral("Frau/Herr *** Unbekannt"));
+    // The compiler's boxes still say "Unbekannt": no candidate was named.
+    const Pruefling niemand{"Unbekannt", "Unbekannt", "Unbekannt", ""};
+    auto z = f_urkundenzeilen(niemand, g, tag, 20, 45, 34, 50, 4);
+    EXPECT_EQ(z[0], QStringLiteral("Unbekannt"));
     EXPECT_EQ(z[1], QStringLiteral("hat am 07.03.25 im Fach "));
     EXPECT_EQ(z[2], QStringLiteral("Elektrotechnik"));
     EXPECT_EQ(z[3], QStringLiteral("eine Prüfung mit 20 Aufgaben abgelegt"));
     EXPECT_EQ(z[4], QStringLiteral("Die Prüfungsdauer betrug 45 Minuten"));
-    EXPECT_EQ(z[5], QStringLiteral(" Dabei hat er 34 Punkte von 50 möglichen erreicht"));
-    EXPECT_EQ(z[6], QStringLiteral("Er erhält dafür die Note 4"));  // 68 %
+    EXPECT_EQ(z[5], QStringLiteral(" Dabei wurden 34 Punkte von 50 möglichen erreicht"));
+    EXPECT_EQ(z[6], QStringLiteral("Dafür wird die Note 4 erteilt"));
     EXPECT_EQ(z[7], QStringLiteral("Noten: 95 % = 1, 85 % = 2, 75 % = 3, 60 % = 4, "));
 
-    g.s_anrede = "Frau";
-    g.s_vorname = "Erika";
-    g.s_name = "Muster";
-    z = f_urkundenzeilen(g, tag, 1, 0, 0, 0);
-    EXPECT_EQ(z[0], QStringLiteral("Frau Erika Muster"));
-    EXPECT_EQ(z[6], QStringLiteral("Er erhält dafür die Note 6"));  // 0 of 0: the lowest grade
+    // The grade is the run's, not one computed again from other thresholds.
+    z = f_urkundenzeilen({"Mustermann", "Erika", "01.02.2008", "E1A"}, g, tag, 1, 0, 0, 0, 6);
+    EXPECT_EQ(z[0], QStringLiteral("Erika Mustermann, geboren am 01.02.2008, Gruppe E1A"));
+    EXPECT_EQ(z[6], QStringLiteral("Dafür wird die Note 6 erteilt"));
+    z = f_urkundenzeilen({"Mustermann", "", "Unbekannt", " "}, g, tag, 1, 0, 0, 0, 6);
+    EXPECT_EQ(z[0], QStringLiteral("Mustermann"));
 }
 
 TEST(Urkunde, Lage) {

@@ -53,7 +53,7 @@ TEST_F(formprufungTest, NormalerLaufBisZurUrkunde) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(),
-              QStringLiteral("Gesamt: 6 min 6 Aufgaben.  Noch: 6 min 6 Aufgaben"));
+              QStringLiteral("Gesamt: 7 min 6 Aufgaben.  Noch: 7 min 6 Aufgaben"));
     EXPECT_TRUE(logzeilen().contains("Login Lernen," + datei));
     EXPECT_FALSE(w->navigationsknopf(0)->isEnabled());
     EXPECT_TRUE(w->navigationsknopf(4)->isEnabled());
@@ -78,7 +78,7 @@ TEST_F(formprufungTest, NormalerLaufBisZurUrkunde) {
     weiter();
     EXPECT_EQ(merkerIn(datei, "P2"), QStringLiteral("wider stand;;;;;"));
     EXPECT_EQ(w->windowTitle(),
-              QStringLiteral("Gesamt: 6 min 6 Aufgaben.  Noch: 6 min 4 Aufgaben"));
+              QStringLiteral("Gesamt: 7 min 6 Aufgaben.  Noch: 7 min 4 Aufgaben"));
 
     // P3: 10 V typed as 10000 mV.
     tippen(w->ansicht()->wertBox(0), "10000");
@@ -104,11 +104,19 @@ TEST_F(formprufungTest, NormalerLaufBisZurUrkunde) {
     for (int i = 0; i < 3; ++i) {
         w->uhrTick();
     }
+    // Only the information page is left: the free answer and the formula count as answered.
     EXPECT_EQ(w->windowTitle(),
-              QStringLiteral("Gesamt: 6 min 6 Aufgaben.  Noch: 3 min 3 Aufgaben"));
+              QStringLiteral("Gesamt: 7 min 6 Aufgaben.  Noch: 4 min 1 Aufgaben"));
 
-    // "Auswertung": 2 + 2 + 3 + 0 + 0 + 2 = 9 of 3 + 2 + 3 + 4 + 0 + 2 = 14 points, 64 %.
+    // "Auswertung" asks first; "Nein" leaves the run as it is.
+    dialoge.antwortenFrage.push_back(false);
+    klick(w->losungsknopf());
+    EXPECT_FALSE(w->lauf().ausgewertet());
+    ASSERT_EQ(dialoge.gezeigt.back().art, QStringLiteral("frage"));
+    EXPECT_EQ(dialoge.gezeigt.back().text, QStringLiteral("Prüfung jetzt beenden und auswerten?"));
+    // "Ja": 2 + 2 + 3 + 0 + 0 + 2 = 9 of 3 + 2 + 3 + 4 + 0 + 2 = 14 points, 64 %.
     dialoge.gezeigt.clear();
+    dialoge.antwortenFrage.push_back(true);
     klick(w->losungsknopf());
     EXPECT_EQ(dialoge.meldungen(),
               QStringList({"Sie haben 9 Punkte von 14 möglichen erreicht\nDamit erhalten Sie die "
@@ -156,13 +164,13 @@ TEST_F(formprufungTest, NormalerLaufBisZurUrkunde) {
             zeilen << z.simplified();
         }
     }
-    EXPECT_EQ(zeilen, QStringList({"Frau/Herr *** Unbekannt",
-                                   "hat am " + f_kurzdatum(QDate::currentDate()) + " im Fach",
-                                   "Elektrotechnik (Demo)", "eine Prüfung mit 6 Aufgaben abgelegt",
-                                   "Die Prüfungsdauer betrug 6 Minuten",
-                                   "Dabei hat er 9 Punkte von 14 möglichen erreicht",
-                                   "Er erhält dafür die Note 4",
-                                   "Noten: 95 % = 1, 85 % = 2, 75 % = 3, 60 % = 4,"}))
+    EXPECT_EQ(zeilen,
+              QStringList({"Unbekannt", "hat am " + f_kurzdatum(QDate::currentDate()) + " im Fach",
+                           "Elektrotechnik (Demo)", "eine Prüfung mit 6 Aufgaben abgelegt",
+                           "Die Prüfungsdauer betrug 7 Minuten",
+                           "Dabei wurden 9 Punkte von 14 möglichen erreicht",
+                           "Dafür wird die Note 4 erteilt",
+                           "Noten: 95 % = 1, 85 % = 2, 75 % = 3, 60 % = 4,"}))
         << text.toStdString();
 
     // "&Beenden": closed, and the compiler shows the grade chart.
@@ -181,12 +189,12 @@ TEST_F(formprufungTest, ZeitAbgelaufen) {
     w = starten();
     weiter();
     QTest::keyClicks(w->ansicht()->textBox(0), "R");  // P2, not left
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         w->uhrTick();
     }
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_FALSE(w->lauf().ausgewertet());
-    w->uhrTick();  // the sixth minute: time is up
+    w->uhrTick();  // the seventh minute: time is up, without a question
     // The answer on screen was recorded and scored: 2 of 14 points, 14 %.
     EXPECT_EQ(merkerIn(datei, "P2"), QStringLiteral("R;;;;;"));
     EXPECT_EQ(dialoge.meldungen(),
@@ -217,8 +225,11 @@ TEST_F(formprufungTest, RechenaufgabeGiltAlsBeantwortet) {
 
 TEST_F(formprufungTest, NachbereitenZeigtDenLetztenLauf) {
     w = starten();
+    // Before the run is evaluated there is nothing to review.
+    EXPECT_FALSE(a->knopf("Command4")->isEnabled());
     weiter();
     QTest::keyClicks(w->ansicht()->textBox(0), "R");
+    dialoge.antwortenFrage.push_back(true);
     klick(w->losungsknopf());
     w->menue("menubeenden")->trigger();
     const QString p2 = gelesen(datei, "P2", "Antwortmerker").toString();
@@ -251,14 +262,7 @@ TEST_F(formprufungTest, PunkteRahmenZoomUndRechner) {
     w = starten();
     weiter();
     weiter();  // P3
-    // Ctrl+A shows and hides the points column, also from inside a box.
     QLineEdit* wert = w->ansicht()->wertBox(0);
-    wert->setFocus();
-    QTest::keyClick(wert, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(w->punkte()->isVisible());
-    EXPECT_EQ(w->punkte()->findChild<QLabel*>("Labelwertung0")->text(), QStringLiteral("1: 3"));
-    QTest::keyClick(wert, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_FALSE(w->punkte()->isVisible());
 
     // Zooming keeps what was typed and puts the picture behind the question.
     tippen(wert, "12");
@@ -280,8 +284,24 @@ TEST_F(formprufungTest, PunkteRahmenZoomUndRechner) {
     EXPECT_EQ(w->aktiveZeile(), 0);
     w->rechner()->close();
 
-    // The evaluation frame is dragged by its top left corner to where it is dropped.
+    // Ctrl+A: the weights would name the right answers; not before the evaluation.
+    wert->setFocus();
+    QTest::keyClick(wert, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(w->punkte()->isVisible());
+    dialoge.antwortenFrage.push_back(true);
     klick(w->losungsknopf());
+    klick(w->navigationsknopf(0));
+    weiter();
+    weiter();  // P3 again, evaluated
+    // Now it shows and hides the points column, also from inside a box.
+    wert->setFocus();
+    QTest::keyClick(wert, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(w->punkte()->isVisible());
+    EXPECT_EQ(w->punkte()->findChild<QLabel*>("Labelwertung0")->text(), QStringLiteral("1: 3"));
+    QTest::keyClick(wert, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(w->punkte()->isVisible());
+
+    // The evaluation frame is dragged by its top left corner to where it is dropped.
     QGroupBox* rahmen = w->auswertungsrahmen();
     const QPoint vorher = rahmen->pos();
     QTest::mousePress(rahmen, Qt::LeftButton, {}, QPoint(150, 150));  // not the corner

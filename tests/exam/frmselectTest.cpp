@@ -9,7 +9,9 @@
 #include "exam/Ergebnishistorie.h"
 #include "exam/Notengrafik.h"
 #include "exam/PruefungGui.h"
+#include "exam/Pruefungsdaten.h"
 #include "exam/Pruefungsdatei.h"
+#include "exam/Pruefungsdaten.h"
 #include "exam/formprufung.h"
 #include "tasks/Aufgabenansicht.h"
 
@@ -49,7 +51,6 @@ TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
     klick(a->haken(1));
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Kein Datensatz mit diesen Auswahlkriterien"}));
     EXPECT_EQ(a->pruefungslabel()->text(), QStringLiteral("Keine Aufgaben ausgewählt"));
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("01"));
     klick(a->haken(1));  // "Kurzantwort" ticked again: still nothing chosen
     dialoge.gezeigt.clear();
 
@@ -58,7 +59,8 @@ TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_EQ(a->pruefungslabel()->text(), QStringLiteral(" 32 Aufgaben   61 Minuten"));
     EXPECT_TRUE(a->knopf("Command1")->isEnabled());
-    EXPECT_TRUE(st.s_auswahlsql.endsWith(" ORDER BY ID1"));
+    // The compiler's choice is its own: the learner's selection is not touched.
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
 
     // Only "Gleichstromtechnik", expanded so that its sub areas follow.
     a->knotenGeklickt(a->knoten("Alle Themen"));
@@ -126,12 +128,16 @@ TEST_F(frmselectTest, ZusammenstellenUndSpeichern) {
             EXPECT_NE(rs->feld("Grundtyp").toInt(), 3);
         }
     }
-    // The task database itself is never overwritten with an exam.
+    // The task database itself is never overwritten with an exam (only its random keys are
+    // drawn anew for every exam).
     dialoge.gezeigt.clear();
     dialoge.antwortenDatei = {demo};
-    const QByteArray vorher = inhalt(demo);
     klick(a->knopf("Command1"));
-    EXPECT_EQ(inhalt(demo), vorher);
+    {
+        auto db = Database::oeffnen(demo);
+        EXPECT_FALSE(db->hatTabelle(kPruefungsdatenTabelle));
+        EXPECT_EQ(db->oeffneRecordset("01", Database::Art::Snapshot)->recordCount(), 36);
+    }
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Fehler beim Speichern der Prüfung\n"));
 }
@@ -154,16 +160,17 @@ TEST_F(frmselectTest, LadenUndNotengrafik) {
     EXPECT_FALSE(a->knopf("CommandPrufung")->isEnabled());
     EXPECT_TRUE(a->themenrahmen()->isVisible());
 
-    // An exam never run: no chart, but it can be run.
+    // An exam never run: an empty chart and no complaint; it can be run, not reviewed.
     dialoge.gezeigt.clear();
     const QString datei = pruefungLaden(a);
-    EXPECT_EQ(dialoge.meldungen(), QStringList({"Daten fehlerhaft - keine Statistik möglich"}));
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(" / ").toStdString();
     EXPECT_EQ(st.pruefung.s_pruefungsdatei, datei);
-    for (const char* k : {"Command4", "CommandPrufung", "CommandTrouble"}) {
+    for (const char* k : {"CommandPrufung", "CommandTrouble"}) {
         EXPECT_TRUE(a->knopf(k)->isEnabled()) << k;
     }
+    EXPECT_FALSE(a->knopf("Command4")->isEnabled());
     EXPECT_EQ(a->pruefungslabel()->text(),
-              QString("Aktuelle Prüfung:\n%1 \n6 Aufgaben   \n6 Minuten").arg(datei));
+              QString("Aktuelle Prüfung:\n%1 \n6 Aufgaben   \n7 Minuten").arg(datei));
 
     // A history of seven entries: the five newest bars, newest first.
     {
@@ -185,6 +192,7 @@ TEST_F(frmselectTest, LadenUndNotengrafik) {
     EXPECT_EQ(b[4].prozent, 30);
     EXPECT_EQ(a->grafik()->notenlabel(1)->text(), QStringLiteral("7"));
     EXPECT_EQ(a->grafik()->notenlabel(5)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(a->knopf("Command4")->isEnabled());  // evaluated runs: a review is possible
     bild(a->grafikrahmen(), "pruefung-notengrafik");
 
     klick(a->knopf("Command5"));  // "Prüfung zusammenstellen"
@@ -195,10 +203,9 @@ TEST_F(frmselectTest, LadenUndNotengrafik) {
 TEST_F(frmselectTest, BeendenUndWiederOeffnen) {
     frmselect* a = compiler();
     a->knotenGeklickt(a->knoten("Alle Themen"));
-    const QString quelle = st.s_auswahlsql;
     klick(a->knopf("Command3"));  // "Beenden"
     EXPECT_FALSE(a->isVisible());
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("01"));
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
     // Opened again: as new.
     EXPECT_EQ(compiler(), a);
     EXPECT_TRUE(a->isVisible());
@@ -206,8 +213,7 @@ TEST_F(frmselectTest, BeendenUndWiederOeffnen) {
     EXPECT_FALSE(a->knopf("Command1")->isEnabled());
     a->findChild<QAction*>("menubeenden")->trigger();
     EXPECT_FALSE(a->isVisible());
-    EXPECT_EQ(st.s_auswahlsql, QStringLiteral("SELECT * FROM 01 ORDER BY webtask"));
-    EXPECT_FALSE(quelle.isEmpty());
+    EXPECT_EQ(st.s_auswahlsql, AppState::kStandardauswahl);
 }
 
 TEST_F(frmselectTest, DemoPruefungVonAnfangBisEnde) {
@@ -229,7 +235,7 @@ TEST_F(frmselectTest, DemoPruefungVonAnfangBisEnde) {
     dialoge.gezeigt.clear();
     dialoge.antwortenDatei = {datei};
     klick(a->knopf("Command2"));
-    EXPECT_EQ(dialoge.meldungen(), QStringList({"Daten fehlerhaft - keine Statistik möglich"}));
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
     klick(a->knopf("CommandPrufung"));
     auto* w = qobject_cast<formprufung*>(a->laufFenster());
     ASSERT_NE(w, nullptr);
@@ -248,6 +254,7 @@ TEST_F(frmselectTest, DemoPruefungVonAnfangBisEnde) {
     bild(haupt.get(), "pruefung-lauf");
 
     dialoge.gezeigt.clear();
+    dialoge.antwortenFrage.push_back(true);  // "Prüfung jetzt beenden und auswerten?"
     klick(w->losungsknopf());
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Sie haben "));

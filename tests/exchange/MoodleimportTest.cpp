@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include "exchange/Rtftext.h"
 #include "exchange/Themenpfad.h"
 #include "exchange/UnlesbareDatei.h"
+#include "formula/Codeseite.h"
 #include "formula/Formelcompclass.h"
 #include "tasks/Datenbankpruefung.h"
 
@@ -61,12 +65,13 @@ TEST_F(AlleTypen, JedeFrageWirdIhreAufgabe) {
     const Feld felder[] = {
         {"Einleitung", "Grundtyp", 4},
         {"Ohm einzeln", "Grundtyp", 0},
-        {"Ohm einzeln", "Punkttyp", QJsonValue(QJsonValue::Undefined)},  // 0 is not stored
+        {"Ohm einzeln", "Punkttyp", 1},  // one choice: all or nothing
+        {"Ohm einzeln", "Wertung", 2},
         {"Ohm einzeln", "Antwort1", "Ohm (Ω)"},
         {"Ohm einzeln", "Antwort2", "Volt"},
         {"Ohm einzeln", "Antwort3", "Ampere"},
         {"Ohm einzeln", "Wertung1", 2},
-        {"Ohm einzeln", "Wertung2", -1},
+        {"Ohm einzeln", "Wertung2", QJsonValue(QJsonValue::Undefined)},  // 0 is not stored
         {"Ohm einzeln", "Wertung3", QJsonValue(QJsonValue::Undefined)},
         {"Ohm einzeln", "Bild1", "rot_bild.png"},
         {"Ohm einzeln", "Bild1w", 40},
@@ -162,7 +167,7 @@ TEST(Moodleimport, FehlerhafteDateien) {
         {"sechs_antworten.xml", false, 0, 1, "6 Antworten, eine Aufgabe fasst höchstens fünf"},
         {"unbekannte_einheit.xml", false, 0, 1,
          "Einheit „Furlong“ fehlt in den Einheitengruppen der Datenbank"},
-        {"nicht_unterstuetzt.xml", false, 1, 4, "„Lückentext“: Fragetyp cloze gibt es in Elvaris"},
+        {"nicht_unterstuetzt.xml", false, 1, 4, "„Lückentext“: Lücke 1 ist vom Typ MULTICHOICE"},
     };
     for (const Fall& f : faelle) {
         QTemporaryDir dir;
@@ -225,6 +230,45 @@ TEST(Moodleimport, FremdesBildBleibt) {
               "rot_bild-2.png");
 }
 
+// Pasted pictures are all called "image.png": each content gets its own file with a number, the
+// same content the same file.
+TEST(Moodleimport, VieleBilderGleichenNamens) {
+    QTemporaryDir dir;
+    constexpr int kAnzahl = 200;
+    std::vector<QByteArray> pngs;
+    QByteArray xml = "<quiz>";
+    for (int n = 0; n <= kAnzahl; ++n) {
+        QImage bild(2, 2, QImage::Format_RGB32);
+        bild.fill(QColor::fromRgb(static_cast<QRgb>(n % kAnzahl)));  // the last as the first
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        pngs.push_back(png);
+        xml += QStringLiteral(
+                   "<question type=\"description\"><name><text>F%1</text></name>"
+                   "<questiontext format=\"html\"><text>&lt;img "
+                   "src=\"@@PLUGINFILE@@/image.png\"&gt;</text><file name=\"image.png\" "
+                   "encoding=\"base64\">%2</file></questiontext></question>")
+                   .arg(n)
+                   .arg(QString::fromLatin1(png.toBase64()))
+                   .toUtf8();
+    }
+    schreiben(dir.filePath("b.xml"), xml + "</quiz>");
+    const QString bilder = dir.filePath("Bilder");
+    ASSERT_EQ(
+        f_moodleImport(dir.filePath("b.xml"), dir.filePath("z.ssw"), bilder).anzahlUebernommen(),
+        kAnzahl + 1);
+    const QJsonObject db = f_datenbankAuslesen(dir.filePath("z.ssw"));
+    for (int n = 0; n <= kAnzahl; ++n) {
+        const QString name = aufgabe(db, QStringLiteral("F%1").arg(n)).value("Bild1").toString();
+        EXPECT_EQ(name, n % kAnzahl == 0 ? QStringLiteral("image.png")
+                                         : QStringLiteral("image-%1.png").arg(n + 1));
+        EXPECT_EQ(inhalt(QDir(bilder).filePath(name)), pngs[static_cast<std::size_t>(n)]) << n;
+    }
+    EXPECT_EQ(QDir(bilder).entryList(QDir::Files | QDir::Hidden).size(), kAnzahl);
+}
+
 // Pictures the file does not carry are reported, not fetched from the machine.
 TEST(Moodleimport, BildNurAusDerDatei) {
     QTemporaryDir dir;
@@ -246,6 +290,74 @@ TEST(Moodleimport, BildNurAusDerDatei) {
         aufgabe(f_datenbankAuslesen(dir.filePath("z.ssw")), "D").value("Bild1").isUndefined());
     EXPECT_EQ(b.hinweise().size(), 2) << b.hinweise().join('\n').toStdString();
     EXPECT_FALSE(QDir(dir.filePath("Bilder")).exists());
+}
+
+// Feedback, hints and combined feedback become the solution document beside the pictures; a
+// picture wider than the picture area is scaled to fit; Moodle 1.9's picture comes along;
+// linked sound is named.
+TEST(Moodleimport, RueckmeldungenBilderUndTon) {
+    QTemporaryDir dir;
+    const QString ziel = dir.filePath("r.ssw");
+    const QString bilder = dir.filePath("Bilder");
+    const Moodlebericht b = f_moodleImport(daten("rueckmeldung.xml"), ziel, bilder);
+    ASSERT_EQ(b.anzahlUebernommen(), 3) << b.hinweise().join('\n').toStdString();
+    const QJsonObject db = f_datenbankAuslesen(ziel);
+    const QJsonObject mc = aufgabe(db, "Mit Feedback");
+    EXPECT_EQ(mc.value("Bild1w").toInt(), 390);
+    EXPECT_EQ(mc.value("Bild1h").toInt(), 351);
+    EXPECT_EQ(QImage(QDir(bilder).filePath(mc.value("Bild1").toString())).size(), QSize(650, 585));
+    ASSERT_EQ(mc.value("Loesung").toString(), "Mit_Feedback.rtf");
+    const QString loesung =
+        rtfKlartext(f_ausAnsi(inhalt(QDir(bilder).filePath(mc.value("Loesung").toString()))));
+    EXPECT_EQ(loesung,
+              "Lösung zu „Mit Feedback“\nAllgemeines Feedback\nOhmsches Gesetz: U = R · I\n"
+              "Zur Antwort „Ohm“\nRichtig, Ohm.\nZur Antwort „Volt“\nVolt ist die Spannung.\n"
+              "Bei richtiger Antwort\nGut gemacht.\nBei falscher Antwort\nSchauen Sie im "
+              "Tabellenbuch nach.\nHinweis 1\nDenken Sie an Georg Simon Ohm.");
+    const QJsonObject alt = aufgabe(db, "Alt 1.9");
+    EXPECT_EQ(alt.value("Bild1").toString(), "alt.png");
+    EXPECT_EQ(alt.value("Bild1w").toInt(), 4);
+    EXPECT_TRUE(alt.value("Loesung").isUndefined());
+    const QString hinweise = b.hinweise().join('\n');
+    EXPECT_TRUE(hinweise.contains("„Mit Ton“: Tondatei „klang eins.mp3“ nicht übernommen"))
+        << hinweise.toStdString();
+    EXPECT_TRUE(hinweise.contains("„Mit Ton“: Tondatei „ton.wav“ nicht übernommen"));
+    Formelcompclass o_formel;
+    EXPECT_EQ(f_datenbankPruefen(ziel, bilder, o_formel), QStringList());
+}
+
+// Question HTML never loads anything: neither a style sheet nor a picture it names, whether an
+// ordinary file, a pipe that would never answer, or a device that never ends.
+TEST(Moodleimport, HtmlLaedtNichts) {
+    QTemporaryDir dir;
+    const QString stil = dir.filePath("stil.css");
+    schreiben(stil, "p { font-weight: bold; }");
+    const QString rohr = dir.filePath("rohr");
+    ASSERT_EQ(mkfifo(rohr.toLocal8Bit().constData(), 0600), 0);
+    const QString kopf =
+        QStringLiteral(
+            "&lt;link rel=\"stylesheet\" href=\"%1\"&gt;&lt;link rel=\"stylesheet\" "
+            "type=\"text/css\" href=\"%2\"&gt;&lt;link rel=\"stylesheet\" "
+            "href=\"/dev/zero\"&gt;")
+            .arg(stil, rohr);
+    const QString xml = dir.filePath("f.xml");
+    schreiben(xml, QStringLiteral("<quiz><question type=\"multichoice\"><name><text>M</text></name>"
+                                  "<questiontext format=\"html\"><text>%1&lt;p&gt;Frage&lt;/p&gt;"
+                                  "&lt;img src=\"/dev/zero\"&gt;</text></questiontext>"
+                                  "<answer fraction=\"100\" format=\"html\"><text>%1Ja</text>"
+                                  "</answer><answer fraction=\"0\"><text>Nein</text></answer>"
+                                  "</question></quiz>")
+                       .arg(kopf)
+                       .toUtf8());
+    const Moodlebericht b = f_moodleImport(xml, dir.filePath("z.ssw"), dir.filePath("Bilder"));
+    ASSERT_EQ(b.anzahlUebernommen(), 1) << b.hinweise().join('\n').toStdString();
+    const QJsonObject m = aufgabe(f_datenbankAuslesen(dir.filePath("z.ssw")), "M");
+    EXPECT_EQ(rtfKlartext(m.value("Aufgabe").toString()), "Frage");
+    EXPECT_EQ(rtfFormate(m.value("Aufgabe").toString()), ".....");
+    EXPECT_EQ(m.value("Antwort1").toString(), "Ja");
+    // A question bank that is a device or a pipe is no file to read.
+    EXPECT_THROW(f_moodleImport(rohr, dir.filePath("y.ssw"), dir.path()), UnlesbareDatei);
+    EXPECT_THROW(f_moodleImport("/dev/zero", dir.filePath("y.ssw"), dir.path()), UnlesbareDatei);
 }
 
 TEST(Moodlebericht, TextMitZahlenJeArtUndHinweisen) {

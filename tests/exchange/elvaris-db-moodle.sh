@@ -26,6 +26,6 @@ pruefe 1 "Nichts übernommen" moodle-import "$daten/ohne_antworten.xml" "$tmp/le
 [[ ! -e "$tmp/leer.ssw" ]] || { echo "FEHLER: leere Datenbank geschrieben"; fehler=1; }
 pruefe 2 "keine XML-Datei" moodle-import "$daten/kein_xml.xml" "$tmp/x.ssw"
 pruefe 0 "Formelantwort: 4" moodle-export "$demo" "$tmp/demo.xml"
-pruefe 0 "Übernommen: 29" moodle-import "$tmp/demo.xml" "$tmp/zurueck.ssw" --bilder "$tmp/bilder2"
+pruefe 0 "Übernommen: 32" moodle-import "$tmp/demo.xml" "$tmp/zurueck.ssw" --bilder "$tmp/bilder2"
 pruefe 2 "nicht gefunden" moodle-export "$tmp/fehlt.ssw" "$tmp/y.xml"
 exit $fehler

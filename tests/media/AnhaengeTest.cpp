@@ -375,4 +375,5 @@ TEST_F(AnhaengeTest, FremdeDatenbankStartetNichtsOhneZustimmung) {
         EXPECT_EQ(dialoge2.gezeigt.size(), db == fremd ? 0u : 1u);
         EXPECT_EQ(medien->gestartet.size(), db == fremd ? 1u : 0u);
     }
+    haupt.reset();  // it works on st2 and dialoge2 until its end
 }

@@ -1,4 +1,5 @@
-// elvaris-db: builds task databases from readable JSON and prints them back.
+// elvaris-db: builds task databases from readable JSON and prints them back; reads the results
+// of an exam room.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,8 +11,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include "app/Arbeitsordner.h"
 #include "db/Aufgabenquelle.h"
 #include "db/Fehler.h"
+#include "exam/Klassenuebersicht.h"
 #include "exchange/Moodleexport.h"
 #include "exchange/Moodleimport.h"
 #include "exchange/UnlesbareDatei.h"
@@ -36,6 +40,10 @@ const char* const kHilfe =
     "                                          Bilderordner, sonst Bilder/ neben ZIEL)\n"
     "  elvaris-db moodle-export DATENBANK ZIEL.xml [--bilder ORDNER]\n"
     "                                          Aufgaben als Moodle-XML ausgeben\n"
+    "  elvaris-db ergebnisse ORDNER [--csv DATEI] [--arbeitsordner ORDNER]\n"
+    "                                          Klassenübersicht eines Prüfungsraums ausgeben\n"
+    "                                          (Arbeitsordner: wo die vollständigen Prüfungen\n"
+    "                                          der Lehrkraft liegen, sonst der eigene)\n"
     "  elvaris-db --help | --version\n";
 
 int hilfe(QTextStream& err) {
@@ -43,19 +51,26 @@ int hilfe(QTextStream& err) {
     return 2;
 }
 
+// Takes "--name VALUE" out of `rest`. False when the option has no value.
+bool option(QStringList& rest, const QString& name, QString& wert) {
+    const qsizetype n = rest.indexOf(name);
+    if (n < 0) {
+        return true;
+    }
+    if (n + 1 >= rest.size()) {
+        return false;
+    }
+    wert = rest[n + 1];
+    rest.remove(n, 2);
+    return true;
+}
+
 // moodle-import / moodle-export: 0 when something went over, 1 when nothing could, 2 for a
 // source that cannot be read at all.
 int moodle(const QStringList& args, QTextStream& out, QTextStream& err) {
     QStringList rest = args.mid(1);
     QString bilder;
-    if (const qsizetype n = rest.indexOf(QStringLiteral("--bilder")); n >= 0) {
-        if (n + 1 >= rest.size()) {
-            return hilfe(err);
-        }
-        bilder = rest[n + 1];
-        rest.remove(n, 2);
-    }
-    if (rest.size() != 2) {
+    if (!option(rest, QStringLiteral("--bilder"), bilder) || rest.size() != 2) {
         return hilfe(err);
     }
     const bool import = args.first() == QLatin1String("moodle-import");
@@ -83,6 +98,31 @@ int moodle(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << "elvaris-db: " << f.text() << '\n';
         return 1;
     }
+}
+
+// ergebnisse: the class overview of an exam room as text, and as CSV on request.
+int ergebnisse(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QStringList rest = args.mid(1);
+    QString csv;
+    QString arbeitsordner;
+    if (!option(rest, QStringLiteral("--csv"), csv) ||
+        !option(rest, QStringLiteral("--arbeitsordner"), arbeitsordner) || rest.size() != 1 ||
+        rest[0].startsWith(QLatin1String("--"))) {
+        return hilfe(err);
+    }
+    if (arbeitsordner.isEmpty()) {
+        // The teacher's own working folder, as the program finds it.
+        QCoreApplication::setApplicationName(QStringLiteral("Elvaris"));
+        arbeitsordner = f_eigenerArbeitsordner();
+    }
+    Formelcompclass o_formel;
+    const Klassenuebersicht k = f_klassenuebersicht(rest[0], arbeitsordner, o_formel);
+    out << f_klassenText(k);
+    out.flush();
+    if (!csv.isEmpty()) {
+        f_klassenCsvSchreiben(k, csv);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -176,6 +216,9 @@ int main(int argc, char** argv) {
             }
             out << ergebnis << '\n';
             return 0;
+        }
+        if (befehl == QLatin1String("ergebnisse")) {
+            return ergebnisse(args, out, err);
         }
         if (befehl == QLatin1String("--version") && args.size() == 1) {
             out << "elvaris-db " << ELVARIS_VERSION << '\n';
