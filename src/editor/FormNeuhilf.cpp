@@ -30,6 +30,7 @@
 #include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
 #include "ui/Drucker.h"
+#include "ui/Twips.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
@@ -201,12 +202,12 @@ void FormNeuhilf::f_Aufgabedrucken(const QString& s_Bild) {
                               kTitel);
         } else {
             // At 100 %; only a picture wider than the text is shrunk to fit the paper.
-            const QSize twips =
-                f_einpassen(bild.size() * 15, QSize(kZusammenstellungBildbreite, 1 << 30));
+            const QSize twips = f_einpassen(bild.size() * kTwipsJePixel,
+                                            QSize(kZusammenstellungBildbreite, 1 << 30));
             QTextImageFormat f;
             f.setName(Dokumentbild::einbetten(*m_text->document(), bild));
-            f.setWidth(twips.width() / 15.0);
-            f.setHeight(twips.height() / 15.0);
+            f.setWidth(twips.width() / double(kTwipsJePixel));
+            f.setHeight(twips.height() / double(kTwipsJePixel));
             QTextCursor c = m_text->textCursor();
             c.insertBlock();
             c.insertImage(f);

@@ -11,13 +11,17 @@
 
 #include "editor/Dokumentbild.h"
 #include "formula/Codeseite.h"
+#include "ui/Twips.h"
 
 namespace {
 
 constexpr int kMaxTiefe = 256;        // deeper groups are read but not nested further
 constexpr int kStandardGroesse = 24;  // half-points: 12 pt
-constexpr int kMaxSpalten = 63;       // as many as RTF tables have
-constexpr int kKeineSchrift = -1;     // no \f given: the default font \deff
+// 22 inches, the largest picture Word makes; larger sizes come only from damaged files and
+// would have the layout work on pictures of millions of pixels.
+constexpr int kBildHoechstensTwips = 31680;
+constexpr int kMaxSpalten = 63;    // as many as RTF tables have
+constexpr int kKeineSchrift = -1;  // no \f given: the default font \deff
 
 // What a run of text looks like; text is collected until this changes.
 struct Zeichenformat {
@@ -274,9 +278,9 @@ private:
         } else if (ist("wbitmap")) {
             m_bildFormat = "DDB";
         } else if (ist("picwgoal")) {
-            m_bildBreite = std::max(0, n) / 15.0;
+            m_bildBreite = std::clamp(n, 0, kBildHoechstensTwips) / double(kTwipsJePixel);
         } else if (ist("pichgoal")) {
-            m_bildHoehe = std::max(0, n) / 15.0;
+            m_bildHoehe = std::clamp(n, 0, kBildHoechstensTwips) / double(kTwipsJePixel);
         } else if (ist("picscalex")) {
             m_bildSkalaX = std::clamp(n, 1, 1000);
         } else if (ist("picscaley")) {
@@ -544,7 +548,7 @@ private:
             QList<QTextLength> breiten;
             int links = 0;
             for (const int x : m_cellx) {
-                const double px = std::max(1, x - links) / 15.0 * m_zoom / 100.0;
+                const double px = std::max(1, x - links) / double(kTwipsJePixel) * m_zoom / 100.0;
                 breiten << QTextLength(QTextLength::FixedLength, px);
                 links = x;
             }
@@ -653,8 +657,13 @@ private:
             f.setProperty(Dokumentbild::kOriginalRtf, original + QStringLiteral("\n}"));
         }
         f.setName(Dokumentbild::einbetten(m_dok, bild));
-        const double w = (m_bildBreite > 0 ? m_bildBreite : bild.width()) * m_bildSkalaX / 100.0;
-        const double h = (m_bildHoehe > 0 ? m_bildHoehe : bild.height()) * m_bildSkalaY / 100.0;
+        double w = (m_bildBreite > 0 ? m_bildBreite : bild.width()) * m_bildSkalaX / 100.0;
+        double h = (m_bildHoehe > 0 ? m_bildHoehe : bild.height()) * m_bildSkalaY / 100.0;
+        const double groesste = kBildHoechstensTwips / double(kTwipsJePixel);
+        if (const double zuGross = std::max(w, h) / groesste; zuGross > 1.0) {
+            w /= zuGross;
+            h /= zuGross;
+        }
         f.setWidth(w * m_zoom / 100.0);
         f.setHeight(h * m_zoom / 100.0);
         platzFuerText();

@@ -12,10 +12,9 @@
 
 #include "editor/Dokumentbild.h"
 #include "formula/Codeseite.h"
+#include "ui/Twips.h"
 
 namespace {
-
-constexpr int kTwipsProPixel = 15;
 
 QString zahl(long long n) {
     return QString::number(n);
@@ -237,8 +236,8 @@ private:
         aus += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n")
                    .arg(bild.width())
                    .arg(bild.height())
-                   .arg(std::lround(w * kTwipsProPixel))
-                   .arg(std::lround(h * kTwipsProPixel));
+                   .arg(std::lround(w * kTwipsJePixel))
+                   .arg(std::lround(h * kTwipsJePixel));
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128) {
             aus += QString::fromLatin1(hex.mid(i, 128));
@@ -256,7 +255,7 @@ private:
             int b = 9000 / std::max(1, spalten);
             if (s < breiten.size() && breiten[s].type() == QTextLength::FixedLength) {
                 b = std::max(1,
-                             static_cast<int>(std::lround(breiten[s].rawValue() * kTwipsProPixel)));
+                             static_cast<int>(std::lround(breiten[s].rawValue() * kTwipsJePixel)));
             }
             x += b;
             cellx.push_back(x);
@@ -266,7 +265,7 @@ private:
         if (t->format().border() > 0) {
             const QString linie =
                 QStringLiteral("\\brdrs\\brdrw%1")
-                    .arg(std::clamp(std::lround(t->format().border() * kTwipsProPixel), 1L, 75L));
+                    .arg(std::clamp(std::lround(t->format().border() * kTwipsJePixel), 1L, 75L));
             for (const char* seite : {"t", "l", "b", "r"}) {
                 rand += QLatin1String("\\clbrdr") + QLatin1String(seite) + linie;
             }

@@ -406,3 +406,37 @@ TEST(RtfLeser, DibUndPlatzhalterFuerMetafiles) {
     EXPECT_EQ(wieder.toPlainText(), d.toPlainText());
     EXPECT_EQ(bilderVon(wieder).at(2).stringProperty(Dokumentbild::kOriginalRtf), wmf);
 }
+
+// A damaged file's picture sizes (goal sizes of millions of twips, scaled up tenfold) end at
+// the largest picture Word makes, keeping the picture's proportions; the layout of such a
+// document used to run for minutes.
+TEST(RtfLeser, RiesigeBildgroessenWerdenBegrenzt) {
+    struct Fall {
+        const char* name;
+        const char* woerter;
+        double breite;
+        double hoehe;
+    };
+    const Fall faelle[] = {
+        {"gewoehnlich", "\\picwgoal1500\\pichgoal750", 100.0, 50.0},
+        {"riesig hoch", "\\picwgoal1500\\pichgoal75001000", 1500.0 / 15, 31680.0 / 15},
+        {"zehnfach", "\\picwgoal31680\\pichgoal15840\\picscalex1000\\picscaley1000", 31680.0 / 15,
+         15840.0 / 15},
+        {"breit vergroessert", "\\picwgoal31680\\pichgoal3168\\picscalex200", 31680.0 / 15,
+         3168.0 / 15 / 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTextDocument d;
+        RtfLeser::lesen(QStringLiteral("{\\rtf1 Vor {\\pict\\wmetafile8%1 0100090000036e00}"
+                                       " Nach\\par}")
+                            .arg(QLatin1String(f.woerter)),
+                        d);
+        const auto bilder = bilderVon(d);
+        ASSERT_EQ(bilder.size(), 1u);
+        EXPECT_NEAR(bilder[0].width(), f.breite, 0.01);
+        EXPECT_NEAR(bilder[0].height(), f.hoehe, 0.01);
+        d.setTextWidth(390);
+        EXPECT_GT(d.documentLayout()->documentSize().height(), 0.0);
+    }
+}
