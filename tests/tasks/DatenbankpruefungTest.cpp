@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QProcess>
 
 #include "common/Fixture.h"
 #include "common/Fremddateien.h"
@@ -96,4 +97,31 @@ TEST(Datenbankpruefung, MeldetWasDasProgrammAbweist) {
     EXPECT_EQ(f_datenbankPruefen(p, dir.path(), o),
               QStringList({"A1: Grundtyp 999 ist unbekannt; die Aufgabe wird als "
                            "Informationsseite gezeigt und nie bewertet"}));
+}
+
+// elvaris-db check as the teacher calls it: each file the program refuses ends with its finding,
+// the file's name and exit 1, never "Keine Befunde."; the demo passes.
+TEST(Datenbankpruefung, KommandoMeldetWasDasProgrammAbweist) {
+    QTemporaryDir dir;
+    const auto pruefen = [&dir](const QString& p, const QString& bilder = {}) {
+        QProcess proc;
+        proc.start(QStringLiteral(ELVARIS_DB),
+                   {QStringLiteral("check"), p, bilder.isEmpty() ? dir.path() : bilder});
+        EXPECT_TRUE(proc.waitForFinished(60000));
+        return std::pair{proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput() +
+                                                            proc.readAllStandardError())};
+    };
+    const auto [gut, gutText] = pruefen(bauen(dir, f_jsonLesen(ELVARIS_DEMO_JSON), "demo.ssw"),
+                                        QStringLiteral(ELVARIS_DEMO_BILDER));
+    EXPECT_EQ(gut, 0) << gutText.toStdString();
+    EXPECT_EQ(gutText, QStringLiteral("Keine Befunde.\n"));
+    for (const Fremddatenbank& f : fremddatenbanken()) {
+        SCOPED_TRACE(f.name);
+        const QString p = fremddatenbankBauen(dir, f);
+        const auto [code, text] = pruefen(p);
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.grund))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(p))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Keine Befunde"))) << text.toStdString();
+    }
 }
