@@ -261,6 +261,7 @@ TEST_F(ElvarisTest, ResteAbgestuerzterErsetzungenVerschwinden) {
     EXPECT_TRUE(QFileInfo::exists(patchrest));
     ASSERT_TRUE(w->datenbankOeffnen(kurs));
     EXPECT_FALSE(QFileInfo::exists(patchrest));
+    ASSERT_TRUE(w->urteilAbwarten());  // the backup being written beside is no leftover
     EXPECT_EQ(QDir(arbeit.path()).entryList({".*neu*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
