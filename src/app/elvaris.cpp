@@ -77,13 +77,17 @@ QPixmap hintergrund() {
 // The MDI area with the background picture centred behind the child windows.
 class Hintergrundflaeche : public QMdiArea {
 public:
-    explicit Hintergrundflaeche(QWidget* eltern) : QMdiArea(eltern), m_bild(hintergrund()) {
+    explicit Hintergrundflaeche(QWidget* eltern) : QMdiArea(eltern) {
         setBackground(QBrush(Qt::white));
     }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
         QMdiArea::paintEvent(e);
+        // Drawn when first seen: behind a maximised learning window it never is.
+        if (m_bild.isNull()) {
+            m_bild = hintergrund();
+        }
         QPainter p(viewport());
         p.drawPixmap(viewport()->rect().center() - m_bild.rect().center(), m_bild);
     }

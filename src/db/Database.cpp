@@ -18,8 +18,9 @@ QString nativ(const QString& pfad) {
     return QDir::toNativeSeparators(pfad);
 }
 
-// Runs a statement without result rows; throws with the database's message on failure.
-void einfach(const Database& db, const QString& sql) {
+}  // namespace
+
+void Database::einfach(const Database& db, const QString& sql) {
     char* meldung = nullptr;
     const QByteArray u = sql.toUtf8();
     if (sqlite3_exec(db.handle(), u.constData(), nullptr, nullptr, &meldung) != SQLITE_OK) {
@@ -28,8 +29,7 @@ void einfach(const Database& db, const QString& sql) {
     }
 }
 
-// True when a query returns at least one row.
-bool findetZeile(const Database& db, const QString& sql) {
+bool Database::findetZeile(const Database& db, const QString& sql) {
     sqlite3_stmt* st = nullptr;
     const QByteArray u = sql.toUtf8();
     if (sqlite3_prepare_v2(db.handle(), u.constData(), -1, &st, nullptr) != SQLITE_OK) {
@@ -43,7 +43,7 @@ bool findetZeile(const Database& db, const QString& sql) {
     return rc == SQLITE_ROW;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 Database::Database(QString pfad, Modus modus, sqlite3* db)
     : m_pfad(std::move(pfad)), m_modus(modus), m_db(db) {}
@@ -567,8 +567,8 @@ void Database::verwerfen() {
 Lesesperre::Lesesperre(const QString& pfad)
     : m_db(Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen)) {
     // A read inside an open transaction keeps its lock until the transaction ends.
-    einfach(*m_db, QStringLiteral("BEGIN"));
-    einfach(*m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    Database::einfach(*m_db, QStringLiteral("BEGIN"));
+    Database::einfach(*m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }
 
 Lesesperre::~Lesesperre() {

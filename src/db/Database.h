@@ -84,13 +84,22 @@ public:
     void bestaetigen();
     void verwerfen();
 
-    sqlite3* handle() const { return m_db; }
     // A prepared statement for native SQL, kept for reuse; nullptr when the cached one is in use.
     sqlite3_stmt* vorbereitet(const QString& sql);
     // Throws Fehler with a German text for an SQLite result code.
     [[noreturn]] void fehler(const QString& was) const;
 
 private:
+    // The raw connection stays inside the database layer: a record set prepares its statements
+    // on it; everyone else goes through the functions above.
+    friend class Recordset;
+    friend class Lesesperre;
+    sqlite3* handle() const { return m_db; }
+    // Runs a statement without result rows; throws with the database's message on failure.
+    static void einfach(const Database& db, const QString& sql);
+    // True when a query returns at least one row.
+    static bool findetZeile(const Database& db, const QString& sql);
+
     Database(QString pfad, Modus modus, sqlite3* db);
     void selectInto(const QString& quellSql, const QString& quellTabelle, const QString& zielDatei,
                     const QString& zielTabelle);

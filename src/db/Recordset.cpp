@@ -67,12 +67,12 @@ class Anweisung {
 public:
     // Statements come from the connection's cache; one already running gets a fresh copy.
     enum class Cache { Nein, Ja };
-    Anweisung(Database& db, const QString& sql, Cache cache = Cache::Nein)
+    Anweisung(Database& db, sqlite3* verbindung, const QString& sql, Cache cache = Cache::Nein)
         : m_db(db), m_st(cache == Cache::Ja ? db.vorbereitet(sql) : nullptr) {
         if (m_st == nullptr) {
             m_eigen = true;
             const QByteArray u = sql.toUtf8();
-            if (sqlite3_prepare_v2(db.handle(), u.constData(), static_cast<int>(u.size()), &m_st,
+            if (sqlite3_prepare_v2(verbindung, u.constData(), static_cast<int>(u.size()), &m_st,
                                    nullptr) != SQLITE_OK) {
                 db.fehler(sql);
             }
@@ -147,7 +147,7 @@ Recordset::Recordset(Database& db, Art art, QString tabelle)
 Recordset::~Recordset() = default;
 
 void Recordset::ladeSnapshot(const QString& sql) {
-    Anweisung a(m_db, sql);
+    Anweisung a(m_db, m_db.handle(), sql);
     const int n = sqlite3_column_count(a.st());
     for (int i = 0; i < n; ++i) {
         m_felder << QString::fromUtf8(sqlite3_column_name(a.st(), i));
@@ -166,7 +166,7 @@ void Recordset::ladeSnapshot(const QString& sql) {
 
 void Recordset::ladeSchluessel(const QString& schluesselSql) {
     {
-        Anweisung kopf(m_db,
+        Anweisung kopf(m_db, m_db.handle(),
                        QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(JetSql::name(m_tabelle)));
         const int n = sqlite3_column_count(kopf.st());
         for (int i = 0; i < n; ++i) {
@@ -175,7 +175,7 @@ void Recordset::ladeSchluessel(const QString& schluesselSql) {
             m_index.insert(m_felder.last().toLower(), i);
         }
     }
-    Anweisung a(m_db, schluesselSql);
+    Anweisung a(m_db, m_db.handle(), schluesselSql);
     while (a.schritt()) {
         m_ids.push_back(sqlite3_column_int64(a.st(), 0));
     }
@@ -190,7 +190,8 @@ void Recordset::leseAktuelleZeile() {
         return;
     }
     Anweisung a(
-        m_db, QStringLiteral("SELECT * FROM ") + m_sqlTabelle + QStringLiteral(" WHERE rowid = ?"),
+        m_db, m_db.handle(),
+        QStringLiteral("SELECT * FROM ") + m_sqlTabelle + QStringLiteral(" WHERE rowid = ?"),
         Anweisung::Cache::Ja);
     sqlite3_bind_int64(a.st(), 1, m_ids[static_cast<std::size_t>(m_pos)]);
     if (a.schritt()) {
@@ -256,8 +257,9 @@ bool Recordset::findFirst(const QString& kriteriumText) {
     }
     // One read of the criterion's column for the whole key set, then the first in key order.
     QHash<qint64, bool> treffer;
-    Anweisung a(m_db, QStringLiteral("SELECT rowid, %1 FROM %2")
-                          .arg(JetSql::name(m_felder[spalteNr]), JetSql::name(m_tabelle)));
+    Anweisung a(m_db, m_db.handle(),
+                QStringLiteral("SELECT rowid, %1 FROM %2")
+                    .arg(JetSql::name(m_felder[spalteNr]), JetSql::name(m_tabelle)));
     while (a.schritt()) {
         if (erfuellt(spalte(a.st(), 1), k)) {
             treffer.insert(sqlite3_column_int64(a.st(), 0), true);
@@ -275,11 +277,16 @@ bool Recordset::findFirst(const QString& kriteriumText) {
 }
 
 int Recordset::feldIndex(const QString& feld) const {
+    const auto bekannt = m_schreibweisen.constFind(feld);
+    if (bekannt != m_schreibweisen.constEnd()) {
+        return bekannt.value();
+    }
     const auto it = m_index.constFind(feld.toLower());
     if (it == m_index.constEnd()) {
         throw Fehler(QStringLiteral("Das Feld %1 fehlt in der Datenbank %2.")
                          .arg(feld, QDir::toNativeSeparators(m_db.pfad())));
     }
+    m_schreibweisen.insert(feld, it.value());
     return it.value();
 }
 
@@ -357,7 +364,7 @@ void Recordset::update() {
                        m_sqlNamen[static_cast<qsizetype>(geaendert[k])] + QStringLiteral(" = ?");
             }
             sql += QStringLiteral(" WHERE rowid = ?");
-            Anweisung a(m_db, sql, Anweisung::Cache::Ja);
+            Anweisung a(m_db, m_db.handle(), sql, Anweisung::Cache::Ja);
             int n = 1;
             for (std::size_t i : geaendert) {
                 binden(a.st(), n++, m_puffer[i]);
@@ -379,7 +386,7 @@ void Recordset::update() {
             sql = QStringLiteral("INSERT INTO ") + m_sqlTabelle + QStringLiteral(" (") + namen +
                   QStringLiteral(") VALUES (") + fragen + QLatin1Char(')');
         }
-        Anweisung a(m_db, sql, Anweisung::Cache::Ja);
+        Anweisung a(m_db, m_db.handle(), sql, Anweisung::Cache::Ja);
         int n = 1;
         for (std::size_t i : geaendert) {
             binden(a.st(), n++, m_puffer[i]);
@@ -406,7 +413,7 @@ void Recordset::deleteRow() {
     if (m_geloescht || bof() || eof()) {
         throw Fehler(QStringLiteral("Kein aktueller Datensatz."));
     }
-    Anweisung a(m_db,
+    Anweisung a(m_db, m_db.handle(),
                 QStringLiteral("DELETE FROM ") + m_sqlTabelle + QStringLiteral(" WHERE rowid = ?"),
                 Anweisung::Cache::Ja);
     sqlite3_bind_int64(a.st(), 1, m_ids[static_cast<std::size_t>(m_pos)]);

@@ -74,6 +74,9 @@ private:
     QStringList m_sqlNamen;  // the field names quoted for SQLite, same order
     QString m_sqlTabelle;
     QHash<QString, int> m_index;  // lower-case name -> column
+    // Names as the program spells them -> column: a field read for every row is found without
+    // lowering its name each time.
+    mutable QHash<QString, int> m_schreibweisen;
 
     qsizetype m_pos = -1;
     std::vector<std::vector<QVariant>> m_zeilen;  // snapshot rows

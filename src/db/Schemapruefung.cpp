@@ -1,6 +1,7 @@
 #include "db/Schemapruefung.h"
 
-#include <sqlite3.h>
+#include <QVariant>
+#include <vector>
 
 #include <QDir>
 #include <QSet>
@@ -34,22 +35,11 @@ std::vector<Tabelle> gelesen() {
 // The columns of a table in lower case; empty when there is no such table.
 QSet<QString> spalten(Database& db, const QString& tabelle) {
     QSet<QString> s;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), "SELECT name FROM pragma_table_info(?)", -1, &st,
-                           nullptr) != SQLITE_OK) {
-        db.fehler(QStringLiteral("pragma_table_info"));
-    }
-    const QByteArray u = tabelle.toUtf8();
-    sqlite3_bind_text(st, 1, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        s.insert(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower());
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-        db.fehler(QStringLiteral("pragma_table_info"));
-    }
+    QString name = tabelle;
+    name.replace(QLatin1Char('\''), QStringLiteral("''"));
+    db.abfragenNativ(
+        QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(name),
+        [&s](const std::vector<QVariant>& werte) { s.insert(werte.at(0).toString().toLower()); });
     return s;
 }
 

@@ -24,6 +24,7 @@
 #include "db/Fehler.h"
 #include "exam/Ergebnishistorie.h"
 #include "exam/FormFreigabe.h"
+#include "exam/FormKlassenuebersicht.h"
 #include "exam/Formtrouble.h"
 #include "exam/Notengrafik.h"
 #include "exam/Pruefungsdatei.h"
@@ -154,6 +155,7 @@ frmselect::frmselect(AppState& st, Dialoge& dialoge, Zufall& zufall, QMdiArea* m
     m_zusammenstellen = knopf("Command5", "Prüfung zusammenstellen", &frmselect::zusammenstellen);
     m_speichern = knopf("Command1", "Prüfung speichern", &frmselect::speichern);
     m_freigeben = knopf("Commandfreigeben", "Prüfung freigeben", &frmselect::freigebenKlick);
+    knopf("Commandklasse", "Klassenübersicht", &frmselect::klassenuebersichtKlick);
     m_laden = knopf("Command2", "Prüfung laden", &frmselect::pruefungLaden);
     m_nachbereiten = new QPushButton(QStringLiteral("Prüfung nachbereiten"), mitte);
     m_nachbereiten->setObjectName(QStringLiteral("Command4"));
@@ -563,6 +565,20 @@ void frmselect::freigebenKlick() {
     if (dialog.exec() == QDialog::Accepted) {
         freigeben(dialog.auftrag());
     }
+}
+
+void frmselect::klassenuebersichtKlick() {
+    klassenuebersicht();
+}
+
+FormKlassenuebersicht* frmselect::klassenuebersicht() {
+    if (m_drucker == nullptr) {
+        m_dialoge.meldung(QStringLiteral("Es ist kein Drucker eingerichtet."), kTitel);
+        return nullptr;
+    }
+    // The rooms this computer released lie in the exam-room folders the teacher chose; the
+    // working folder is where the dialog starts.
+    return f_klassenuebersichtOeffnen(m_st, m_dialoge, *m_drucker, m_st.s_startpfad, this);
 }
 
 std::optional<Freigabe> frmselect::freigeben(const Freigabeauftrag& auftrag) {

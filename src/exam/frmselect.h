@@ -21,6 +21,7 @@ class Notengrafik;
 class Anhaenge;
 class Drucker;
 class Pruefungsfenster;
+class FormKlassenuebersicht;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -64,6 +65,9 @@ public:
     // "Prüfung freigeben" with the dialog's choices: the current choice of tasks released into
     // an exam-room folder. The result is said; nullopt when it failed (said too).
     std::optional<Freigabe> freigeben(const Freigabeauftrag& auftrag);
+    // "Klassenübersicht": asks for an exam-room folder and opens its overview as a window of
+    // its own; nullptr when cancelled or the folder holds no released exam.
+    FormKlassenuebersicht* klassenuebersicht();
     // Whether an exam run is under way (started and not yet evaluated).
     bool laufOffen() const { return m_laufOffen; }
 
@@ -97,6 +101,7 @@ private:
     void laufknoepfe(bool an, bool nachbereiten);
     void laufOffenSetzen(bool offen);
     void freigebenKlick();
+    void klassenuebersichtKlick();
 
     AppState& m_st;
     Dialoge& m_dialoge;

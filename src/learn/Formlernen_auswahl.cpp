@@ -150,9 +150,11 @@ void Formlernen::listenZeigen() {
     const Themenbaum& t = m_st.themen.baum;
     // A tree has up to 1111 nodes but only three kinds of box.
     const std::array<QIcon, 3> bilder = {knotenbild(0), knotenbild(1), knotenbild(2)};
-    auto einfuegen = [&](auto&& selbst, int index, QTreeWidgetItem* eltern) -> void {
+    auto einfuegen = [&](auto&& selbst, int index, QTreeWidgetItem* eltern) -> QTreeWidgetItem* {
         const Themenknoten& k = t.an(index);
-        auto* item = eltern != nullptr ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(m_baum);
+        // Built apart from the view and handed over whole: a tree of 1111 nodes added one by
+        // one tells the view of every single row.
+        auto* item = eltern != nullptr ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem();
         item->setText(0, k.text);
         item->setData(0, kSchluessel, k.schluessel);
         item->setIcon(0, k.bild >= 0 && k.bild <= 2 ? bilder[static_cast<size_t>(k.bild)]
@@ -160,10 +162,13 @@ void Formlernen::listenZeigen() {
         for (int kind : k.kinder) {
             selbst(selbst, kind, item);
         }
+        return item;
     };
+    QList<QTreeWidgetItem*> oberste;
     for (int i : t.oberste()) {
-        einfuegen(einfuegen, i, nullptr);
+        oberste << einfuegen(einfuegen, i, nullptr);
     }
+    m_baum->addTopLevelItems(oberste);
     m_stichworte->clear();
     m_stichworte->addItems(m_st.listen.stichworte);
     m_touren->clear();

@@ -29,7 +29,16 @@ Aufgabenbild::Aufgabenbild(Aufgabenansicht& ansicht, Dialoge& dialoge)
     : m_ansicht(ansicht), m_dialoge(dialoge) {}
 
 void Aufgabenbild::pauseLaden(const QString& ordner) {
-    m_pause = f_bildLaden(QDir(ordner).filePath(QStringLiteral("pause.wmf")));
+    m_pause = QPixmap();
+    m_pausedatei = QDir(ordner).filePath(QStringLiteral("pause.wmf"));
+}
+
+const QPixmap& Aufgabenbild::pause() {
+    if (!m_pausedatei.isEmpty()) {
+        m_pause = f_bildLaden(m_pausedatei);
+        m_pausedatei.clear();
+    }
+    return m_pause;
 }
 
 void Aufgabenbild::zeigen(const Aufgabenzeile& z, int nummer, const QStringList& ordner) {
@@ -60,7 +69,7 @@ void Aufgabenbild::zeigen(const Aufgabenzeile& z, int nummer, const QStringList&
     }
     m_breite = kPauseBreite;
     m_hoehe = kPauseHoehe;
-    m_ansicht.bildSetzen(f_bildgroesse(m_breite, m_hoehe, true), &m_pause);
+    m_ansicht.bildSetzen(f_bildgroesse(m_breite, m_hoehe, true), &pause());
 }
 
 void Aufgabenbild::umschalten() {

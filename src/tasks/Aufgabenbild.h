@@ -18,7 +18,8 @@ class Aufgabenbild {
 public:
     Aufgabenbild(Aufgabenansicht& ansicht, Dialoge& dialoge);
 
-    // The pause picture "pause.wmf" in `ordner`; a missing file leaves it empty.
+    // The pause picture "pause.wmf" in `ordner`; a missing file leaves it empty. Read when it
+    // is first shown: most tasks have a picture of their own, and the start need not wait.
     void pauseLaden(const QString& ordner);
     // Picture `nummer` (1..3; 0 the pause picture) of the task. An empty name falls through to
     // the next picture and after the third to the pause picture. `ordner`: the picture folders
@@ -30,7 +31,10 @@ public:
 private:
     Aufgabenansicht& m_ansicht;
     Dialoge& m_dialoge;
+    const QPixmap& pause();
+
     QPixmap m_pause;
+    QString m_pausedatei;  // still to be read; empty once read
     bool m_naturgroesse = false;
     int m_breite = 0;
     int m_hoehe = 0;

@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "exam/Ergebnisdatei.h"
 #include "exam/FormFreigabe.h"
+#include "exam/FormKlassenuebersicht.h"
 #include "exam/FormPruefungsstart.h"
 #include "exam/Formtrouble.h"
 #include "exam/Klassenuebersicht.h"
@@ -200,6 +203,31 @@ TEST_F(PruefungsraumTest, EineKlasseSchreibtEinePruefung) {
         csv[0].startsWith("Name;Vorname;Gruppe;Version;Status;Beantwortet;Zeit (min);"
                           "Punkte;Maximal;Prozent;Note;"));
     EXPECT_TRUE(csv[1].startsWith("Schueler00;Kim;E1A;A;abgegeben;1;")) << csv[1].toStdString();
+
+    // elvaris-db ergebnisse prints the same class.
+    QProcess kommando;
+    kommando.start(QStringLiteral(ELVARIS_DB),
+                   {"ergebnisse", raum, "--arbeitsordner", arbeit.path()});
+    ASSERT_TRUE(kommando.waitForFinished(60000));
+    EXPECT_EQ(kommando.exitCode(), 0) << kommando.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(kommando.readAllStandardOutput()), f_klassenText(k));
+
+    // The teacher's "Klassenübersicht" in the compiler shows the same class.
+    ASSERT_TRUE(haupt->datenbankOeffnen(demo));
+    frmselect* c = compiler();
+    ASSERT_NE(c, nullptr);
+    dialoge.antwortenDatei = {raum};
+    klick(c->knopf("Commandklasse"));
+    auto* fenster = c->findChild<FormKlassenuebersicht*>();
+    ASSERT_NE(fenster, nullptr) << dialoge.meldungen().join(" / ").toStdString();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->prueflinge()->rowCount(), 25);
+    EXPECT_EQ(f_klassenText(*fenster->uebersicht()), f_klassenText(k));
+    fenster->close();
+    // A folder without a released exam is named, no window opens.
+    dialoge.antwortenDatei = {arbeit.path()};
+    EXPECT_EQ(c->klassenuebersicht(), nullptr);
+    EXPECT_FALSE(dialoge.meldungen().isEmpty());
 }
 
 TEST_F(PruefungsraumTest, OhneErgebnisFuerDenPruefling) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QJsonArray>
 
@@ -16,14 +15,8 @@ namespace {
 // SQLite's plan of a statement, one line per step.
 QStringList plan(Database& db, const QString& sql) {
     QStringList zeilen;
-    sqlite3_stmt* st = nullptr;
-    const QByteArray u = ("EXPLAIN QUERY PLAN " + sql).toUtf8();
-    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), u.constData(), -1, &st, nullptr), SQLITE_OK)
-        << sql.toStdString();
-    while (st != nullptr && sqlite3_step(st) == SQLITE_ROW) {
-        zeilen << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-    }
-    sqlite3_finalize(st);
+    db.abfragenNativ("EXPLAIN QUERY PLAN " + sql,
+                     [&](const std::vector<QVariant>& werte) { zeilen << werte.at(3).toString(); });
     return zeilen;
 }
 
