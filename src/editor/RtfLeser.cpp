@@ -237,7 +237,9 @@ private:
             "pngblip",    "jpegblip",  "dibitmap",     "wmetafile", "emfblip",      "macpict",
             "pmmetafile", "wbitmap",   "picw",         "pich",      "picwgoal",     "pichgoal",
             "picscalex",  "picscaley", "wbmbitspixel", "wbmplanes", "wbmwidthbytes"};
-        if (s.ziel == Zeichenzustand::Ziel::Bild && m_bildWoerter.size() < 1000 &&
+        // They count only inside the picture's own group, as its words are kept.
+        const bool imBild = s.ziel == Zeichenzustand::Ziel::Bild;
+        if (imBild && m_bildWoerter.size() < 1000 &&
             std::any_of(std::begin(bildwoerter), std::end(bildwoerter), ist)) {
             m_bildWoerter +=
                 QLatin1Char('\\') + w.toString() + (hatZahl ? QString::number(n) : QString());
@@ -261,29 +263,29 @@ private:
             s.auslassen = false;  // Word's picture wrapper: its PNG is the picture to show
         } else if (uebersprungen(w)) {
             s.auslassen = true;
-        } else if (ist("pngblip")) {
+        } else if (imBild && ist("pngblip")) {
             m_bildFormat = "PNG";
-        } else if (ist("jpegblip")) {
+        } else if (imBild && ist("jpegblip")) {
             m_bildFormat = "JPG";
-        } else if (ist("dibitmap")) {
+        } else if (imBild && ist("dibitmap")) {
             m_bildFormat = "DIB";
-        } else if (ist("wmetafile")) {
+        } else if (imBild && ist("wmetafile")) {
             m_bildFormat = "WMF";
-        } else if (ist("emfblip")) {
+        } else if (imBild && ist("emfblip")) {
             m_bildFormat = "EMF";
-        } else if (ist("macpict")) {
+        } else if (imBild && ist("macpict")) {
             m_bildFormat = "PICT";
-        } else if (ist("pmmetafile")) {
+        } else if (imBild && ist("pmmetafile")) {
             m_bildFormat = "OS/2-Metafile";
-        } else if (ist("wbitmap")) {
+        } else if (imBild && ist("wbitmap")) {
             m_bildFormat = "DDB";
-        } else if (ist("picwgoal")) {
+        } else if (imBild && ist("picwgoal")) {
             m_bildBreite = std::clamp(n, 0, kBildHoechstensTwips) / double(kTwipsJePixel);
-        } else if (ist("pichgoal")) {
+        } else if (imBild && ist("pichgoal")) {
             m_bildHoehe = std::clamp(n, 0, kBildHoechstensTwips) / double(kTwipsJePixel);
-        } else if (ist("picscalex")) {
+        } else if (imBild && ist("picscalex")) {
             m_bildSkalaX = std::clamp(n, 1, 1000);
-        } else if (ist("picscaley")) {
+        } else if (imBild && ist("picscaley")) {
             m_bildSkalaY = std::clamp(n, 1, 1000);
         } else if (ist("bin")) {
             binaer(n);

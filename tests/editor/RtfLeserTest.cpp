@@ -440,3 +440,28 @@ TEST(RtfLeser, RiesigeBildgroessenWerdenBegrenzt) {
         EXPECT_GT(d.documentLayout()->documentSize().height(), 0.0);
     }
 }
+
+// A picture's format and size words count only in its own group: a \pngblip that a damaged file
+// puts into a colour table inside the picture makes no picture, so writing and reading again
+// gives the same document.
+TEST(RtfLeser, BildwoerterNurInDerBildgruppe) {
+    struct Fall {
+        const char* rtf;
+        std::size_t bilder;
+    };
+    const Fall faelle[] = {
+        {"{\\rtf1 {\\pict\\picwgoal300\\pichgoal300{\\colortbl;\\pngblip;}0ea255a2ac} Ende\\par}",
+         0},
+        {"{\\rtf1 {\\pict\\wmetafile8\\picwgoal300\\pichgoal300 0100} Ende\\par}", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rtf);
+        QTextDocument d;
+        RtfLeser::lesen(QString::fromLatin1(f.rtf), d);
+        EXPECT_EQ(bilderVon(d).size(), f.bilder);
+        QTextDocument wieder;
+        RtfLeser::lesen(RtfSchreiber::schreiben(d), wieder);
+        EXPECT_EQ(wieder.toRawText(), d.toRawText());
+        EXPECT_EQ(bilderVon(wieder).size(), f.bilder);
+    }
+}
