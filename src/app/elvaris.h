@@ -143,8 +143,14 @@ private:
     void menuesSetzen();
     void laufGeaendert(bool offen);
     void statusZeigen();
-    void lernfensterLaden();
-    void lernfensterSchliessen();
+    // The learning window anew on the open database; false when it could not start or the old
+    // one was kept.
+    bool lernfensterLaden();
+    // Ends the learning window's run; false when the learner kept its composition.
+    bool lernfensterSchliessen();
+    // Closes the learning window's composition, which asks about its changes; false when the
+    // learner keeps it ("Abbrechen", or a save that did not happen).
+    bool lernfensterFreigeben();
     void einstellungenGeschlossen();
     // Opens the run of a prepared seat in an exam window of its own.
     void raumlaufStarten(Pruefungsplatz platz);
