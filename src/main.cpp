@@ -16,6 +16,7 @@
 #include "app/elvaris.h"
 #include "db/Fehler.h"
 #include "learn/Formlernen.h"
+#include "ui/Anwendung.h"
 #include "ui/QtDialoge.h"
 #include "ui/Uebersetzung.h"
 #include "ui/Zufall.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Elvaris"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.elvaris.Elvaris"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/elvaris.svg")));

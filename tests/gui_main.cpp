@@ -1,11 +1,15 @@
-// Window tests run offscreen in one QApplication.
+// Window tests run offscreen in one application, the program's own: an exception that leaves
+// an event handler fails the running test with its message instead of ending the run.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "ui/Anwendung.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
+    Anwendung::melderSetzen([](const QString& text) {
+        ADD_FAILURE() << "Ausnahme aus einer Ereignisbehandlung: " << text.toStdString();
+    });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

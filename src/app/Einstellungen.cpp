@@ -1,7 +1,10 @@
 #include "app/Einstellungen.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include "formula/Codeseite.h"
 
 bool Einstellungen::passwortNoetig(const QString& s_passwort) {
     return s_passwort != QLatin1String("ZZZZ");
@@ -93,4 +96,37 @@ Grunddaten Einstellungen::uebernehmen(Grunddaten g, const Werte& w) {
     g.s_pfaddateien = w.dateien;
     g.s_pfadhtml = w.html;
     return g;
+}
+
+QString Einstellungen::nichtSpeicherbar(const Werte& w) {
+    const std::pair<const char*, const QString*> boxen[] = {
+        {"Anrede", &w.anrede},   {"Name", &w.name},
+        {"Vorname", &w.vorname}, {"Geburtsdatum", &w.geburtsdatum},
+        {"Bilder", &w.bilder},   {"Sound", &w.ton},
+        {"Video", &w.video},     {"Animation", &w.animation},
+        {"Dateien", &w.dateien}, {"Html", &w.html}};
+    QStringList zeilen;
+    for (const auto& [name, wert] : boxen) {
+        QStringList zeichen;
+        // Characters beyond the 16-bit range come as two halves; both belong to one.
+        for (qsizetype i = 0; i < wert->size(); ++i) {
+            QString z(wert->at(i));
+            if (wert->at(i).isHighSurrogate() && i + 1 < wert->size()) {
+                z += wert->at(++i);
+            }
+            if ((z.size() > 1 || !f_ansicode(z.front())) && !zeichen.contains(z)) {
+                zeichen << z;
+            }
+        }
+        if (!zeichen.isEmpty()) {
+            zeilen << QString::fromUtf8(name) + QStringLiteral(": ") +
+                          zeichen.join(QStringLiteral(" "));
+        }
+    }
+    if (zeilen.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("Diese Zeichen kann Elvaris nicht speichern:\n") +
+           zeilen.join(QLatin1Char('\n')) +
+           QStringLiteral("\nBitte schreiben Sie sie anders (zum Beispiel ohne Akzent).");
 }

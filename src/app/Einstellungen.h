@@ -34,6 +34,10 @@ public:
         QString bilder, ton, video, animation, dateien, html;
     };
     static Werte werte(const Grunddaten& g);
+    // The values are stored in the database as Windows-1252 text, where a character outside
+    // that code page would become "?" (and be printed so on the certificate). The message
+    // naming each box and its characters that cannot be stored; empty when all can.
+    static QString nichtSpeicherbar(const Werte& w);
     // The basic data with the window's values taken over; the data-disc folders stay.
     static Grunddaten uebernehmen(Grunddaten g, const Werte& w);
 };

@@ -368,6 +368,11 @@ void Formeinstellung::speichern() {
     w.animation = m_ordner[Animation]->text();
     w.dateien = m_ordner[Dateien]->text();
     w.html = m_ordner[Html]->text();
+    // Nothing is stored that would come back as "?".
+    if (const QString m = Einstellungen::nichtSpeicherbar(w); !m.isEmpty()) {
+        m_dialoge.meldung(m, kTitel);
+        return;
+    }
     const Grunddaten neu = Einstellungen::uebernehmen(m_st.grunddaten, w);
     try {
         f_grunddatenschreiben(m_st.s_datenbank, neu);

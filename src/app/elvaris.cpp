@@ -272,6 +272,8 @@ void elvaris::starten(const QString& startpfad) {
     m_st.o_formel->f_E96Fullen();
     m_st.i_rechnerliste = 20;
     m_st.s_startpfad = startpfad;
+    // Copies a crash left while the backup, an exam file or a document was being replaced.
+    f_resteImOrdnerEntfernen(startpfad);
     m_st.farbtabelle = f_farbtabelle();
 
     resize(twipsZuPixel(12300), twipsZuPixel(9300));
@@ -373,6 +375,14 @@ bool elvaris::datenbankLaden(const QString& pfad, const QString& original) {
         m_dialoge.meldung(meldung, QString());  // the procedures' messages have no title
         return false;
     }
+    // The learning window goes with the database it works on; what was typed into its
+    // composition is kept unless the learner lets it go.
+    if (!lernfensterFreigeben()) {
+        if (pruefung) {
+            pruefung->lesenBeendet(false);
+        }
+        return false;
+    }
     if (pruefung) {
         pruefung->lesenBeendet(true);
         // A run start that resets answer markers writes, and would wait for the verdict in
@@ -403,6 +413,7 @@ bool elvaris::datenbankLaden(const QString& pfad, const QString& original) {
     m_st.s_datenbankOriginal = original;
     m_st.datenbankpruefung = pruefung;
     m_abgelehnt.reset();
+    f_resteEntfernen(pfad);  // the copy of a patch that a crash interrupted
     if (pruefung) {
         // The verdict comes on the check's thread; it is applied on this one.
         pruefung->beiFertig([this, auftrag = std::weak_ptr<Pruefauftrag>(pruefung)] {
@@ -427,6 +438,10 @@ bool elvaris::datenbankLaden(const QString& pfad, const QString& original) {
     menuesSetzen();
     statusZeigen();
     return true;
+}
+
+bool elvaris::lernfensterFreigeben() {
+    return m_lernfenster == nullptr || m_lernfenster->dokumentSchliessen();
 }
 
 void elvaris::urteilAnwenden() {
@@ -464,20 +479,25 @@ bool elvaris::urteilAbwarten() {
     return m_datenbankOffen;
 }
 
-void elvaris::lernfensterSchliessen() {
+bool elvaris::lernfensterSchliessen() {
     if (m_lernSub == nullptr) {
-        return;
+        return true;
     }
-    if (m_lernSub->isHidden()) {
-        delete m_lernSub.data();  // never shown: no run to log
-    } else {
-        m_lernSub->close();  // logs the run's result
-        delete m_lernSub.data();
+    if (!lernfensterFreigeben()) {
+        return false;
     }
+    // Hidden, it was never shown: no run to log. Shown, closing logs the run's result.
+    if (!m_lernSub->isHidden() && !m_lernSub->close()) {
+        return false;
+    }
+    delete m_lernSub.data();
+    return true;
 }
 
-void elvaris::lernfensterLaden() {
-    lernfensterSchliessen();
+bool elvaris::lernfensterLaden() {
+    if (!lernfensterSchliessen()) {
+        return false;
+    }
     m_lernfensterLaedt = true;
     m_lernfenster = new Formlernen(m_st, m_dialoge, m_zufall);
     m_lernfenster->anhaengeSetzen(*m_anhaenge);
@@ -492,6 +512,7 @@ void elvaris::lernfensterLaden() {
     if (!geladen) {
         delete m_lernSub.data();
     }
+    return geladen;
 }
 
 Formlernen* elvaris::lernfenster() const {
@@ -548,6 +569,11 @@ void elvaris::auswahlZeigen() {
 }
 
 void elvaris::closeEvent(QCloseEvent* e) {
+    // A composition with changes asks first; "Abbrechen" keeps the program as it is.
+    if (!lernfensterFreigeben()) {
+        e->ignore();
+        return;
+    }
     // The video and note windows go first (the note is stored), then the settings.
     m_schliesst = true;
     m_anhaenge->schliessen();

@@ -163,13 +163,19 @@ private:
     void menuesSetzen();
     void laufGeaendert(bool offen);
     void statusZeigen();
-    void lernfensterLaden();
+    // The learning window anew on the open database; false when it could not start or the old
+    // one was kept.
+    bool lernfensterLaden();
     // Opening the file `pfad` itself: log, reading, backup copy, learning window. `original`:
     // the database chosen when `pfad` is the learner's copy of it, else empty.
     bool datenbankLaden(const QString& pfad, const QString& original);
     // The exam compiler, created on first use and loaded anew when it was closed.
     void auswahlZeigen();
-    void lernfensterSchliessen();
+    // Ends the learning window's run; false when the learner kept its composition.
+    bool lernfensterSchliessen();
+    // Closes the learning window's composition, which asks about its changes; false when the
+    // learner keeps it ("Abbrechen", or a save that did not happen).
+    bool lernfensterFreigeben();
     void einstellungenGeschlossen();
     // Opens the run of a prepared seat in an exam window of its own.
     void raumlaufStarten(Pruefungsplatz platz);

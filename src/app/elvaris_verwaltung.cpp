@@ -86,11 +86,17 @@ bool elvaris::patchEinspielen(const QString& patchdatei) {
     // The learning run ends on the old database just before the new one takes its place, and a
     // new run starts on the new tasks, in a window shown as before.
     const bool sichtbar = m_lernSub != nullptr && !m_lernSub->isHidden();
+    // What was typed into the composition is kept unless the learner lets it go.
+    if (!lernfensterFreigeben()) {
+        return false;
+    }
     bool beendet = false;
     Datenbankinhalt inhalt;
     try {
         inhalt = f_patch(patchdatei, m_st.s_datenbank, m_st.grunddaten, [&] {
-            lernfensterSchliessen();
+            if (!lernfensterSchliessen()) {
+                throw Fehler(QStringLiteral("Das Lernfenster konnte nicht geschlossen werden."));
+            }
             beendet = true;
         });
     } catch (const Fehler& f) {

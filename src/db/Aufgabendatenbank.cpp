@@ -16,6 +16,7 @@
 #include "db/JetSql.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
+#include "db/Schemapruefung.h"
 #include "db/Verschluesselung.h"
 #include "ui/Zufall.h"
 
@@ -53,11 +54,12 @@ QString entschluesselt(const Recordset& rs, const QString& feld) {
     return f_entschluesseln(rs.text(feld));
 }
 
-int index09(const Recordset& rs, const QString& feld) {
+int index09(const Recordset& rs, const QString& feld, const QString& pfad) {
     bool ok = false;
     const int i = rs.feld(feld).toString().toInt(&ok);
     if (!ok || i < 0 || i > 9) {
-        throw Fehler(QStringLiteral("Ungültiger Themenindex %1").arg(rs.text(feld)));
+        throw Fehler(QStringLiteral("Ungültiger Themenindex %1 in der Tabelle %2 der Datenbank %3.")
+                         .arg(rs.text(feld), Schema::kThemen, QDir::toNativeSeparators(pfad)));
     }
     return i;
 }
@@ -92,9 +94,9 @@ Themendaten f_themenbaum(const QString& pfad) {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
         auto themen = db->oeffneRecordset(Schema::kThemen, Database::Art::Snapshot);
         for (themen->moveFirst(); !themen->eof(); themen->moveNext()) {
-            const int i = index09(*themen, Schema::kThemaI);
-            const int j = index09(*themen, Schema::kThemaJ);
-            const int k = index09(*themen, Schema::kThemaK);
+            const int i = index09(*themen, Schema::kThemaI, pfad);
+            const int j = index09(*themen, Schema::kThemaJ, pfad);
+            const int k = index09(*themen, Schema::kThemaK, pfad);
             t.s_hauptgebiet[i] = entschluesselt(*themen, Schema::kHauptname);
             t.s_teilgebiet[i][j] = entschluesselt(*themen, Schema::kTeilname);
             t.s_untergebiet[i][j][k] = entschluesselt(*themen, Schema::kUntername);
@@ -129,7 +131,8 @@ Themendaten f_themenbaum(const QString& pfad) {
 
         auto einheiten = db->oeffneRecordset(Schema::kEinheiten, Database::Art::Snapshot);
         if (einheiten->recordCount() > 255) {
-            throw Fehler(QStringLiteral("Die Datenbank hat mehr als 255 Einheitengruppen."));
+            throw Fehler(QStringLiteral("Die Datenbank %1 hat mehr als 255 Einheitengruppen.")
+                             .arg(QDir::toNativeSeparators(pfad)));
         }
         for (einheiten->moveFirst(); !einheiten->eof(); einheiten->moveNext()) {
             t.s_einheiten << entschluesselt(*einheiten, Schema::kEinheitenfeld);
@@ -352,10 +355,13 @@ Datenbankinhalt f_datenbankinhaltLesen(const QString& pfad, const Grunddaten& bi
     inhalt.grunddaten.b_datenbanktyp = Datenbanktyp::MitAntwortfeld;
     try {
         auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
+        // A file that lacks a table or field the program reads is refused before any of it is
+        // read or copied; otherwise it would fail when a task is shown.
+        f_schemaPruefen(*db);
         try {
             inhalt.grunddaten.b_datenbanktyp = datenbanktypLesen(*db);
         } catch (const Fehler&) {
-            // a file without the access record has type 0
+            // an access record without row 19 gives type 0
         }
     } catch (const Fehler& f) {
         melden(kFehlerStichwortlisten, f);

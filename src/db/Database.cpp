@@ -230,8 +230,13 @@ void Database::fehler(const QString& was) const {
     } else if (code == SQLITE_FULL || code == SQLITE_IOERR) {
         meldung =
             QStringLiteral("Die Datenbank %1 kann nicht geschrieben werden.").arg(nativ(m_pfad));
+    } else if (code == SQLITE_CANTOPEN) {
+        meldung = QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden.").arg(nativ(m_pfad));
     } else {
-        meldung = QStringLiteral("Datenbankfehler in %1: %2").arg(nativ(m_pfad), text);
+        // SQLite's own text is English and means nothing to a learner; its number helps support.
+        meldung = QStringLiteral("Datenbankfehler in %1 (Fehlernummer %2).")
+                      .arg(nativ(m_pfad))
+                      .arg(sqlite3_extended_errcode(m_db));
     }
     Q_UNUSED(was);
     throw Fehler(meldung);

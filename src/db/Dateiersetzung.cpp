@@ -1,15 +1,20 @@
 #include "db/Dateiersetzung.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <mutex>
 
 #include "db/Fehler.h"
 
@@ -35,6 +40,25 @@ bool aufPlatte(const QString& pfad) {
     return d.fd >= 0 && ::fsync(d.fd) == 0;
 }
 
+// The temporary files this process is writing now; any other one with its number is a
+// leftover of an earlier process that had the same number.
+std::mutex g_inArbeitSperre;
+QSet<QString> g_inArbeit;
+
+struct InArbeit {
+    QString pfad;
+    explicit InArbeit(QString p) : pfad(std::move(p)) {
+        const std::lock_guard<std::mutex> sperre(g_inArbeitSperre);
+        g_inArbeit.insert(pfad);
+    }
+    ~InArbeit() {
+        const std::lock_guard<std::mutex> sperre(g_inArbeitSperre);
+        g_inArbeit.remove(pfad);
+    }
+    InArbeit(const InArbeit&) = delete;
+    InArbeit& operator=(const InArbeit&) = delete;
+};
+
 QString tempName(const QString& ziel) {
     static std::atomic<int> zaehler{0};
     const QFileInfo info(ziel);
@@ -46,6 +70,59 @@ QString tempName(const QString& ziel) {
         if (!QFileInfo::exists(name)) {
             return name;
         }
+    }
+}
+
+// ".NAME.neu-PID-N": the name of the file it was to replace and the writer's process number.
+const QRegularExpression& restMuster() {
+    static const QRegularExpression muster(QStringLiteral("^\\.(.+)\\.neu-(\\d{1,10})-\\d{1,10}$"));
+    return muster;
+}
+
+// A temporary file whose writer no longer runs (or is this process, which is not writing it).
+bool verlassen(const QString& pfad, qint64 pid) {
+    if (pid == ::getpid()) {
+        const std::lock_guard<std::mutex> sperre(g_inArbeitSperre);
+        return !g_inArbeit.contains(pfad);
+    }
+    return pid <= 0 || pid > std::numeric_limits<pid_t>::max() ||
+           (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+// Removes the leftovers in `ordner`; `name`: only those of this file, empty: of every file.
+void resteEntfernen(const QString& ordner, const QString& name) {
+    QDir dir(ordner);
+    // The pattern keeps the listing short; the expression decides.
+    const QStringList kandidaten =
+        dir.entryList({QStringLiteral(".*.neu-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& k : kandidaten) {
+        const QRegularExpressionMatch m = restMuster().match(k);
+        if (!m.hasMatch() || (!name.isEmpty() && m.captured(1) != name)) {
+            continue;
+        }
+        const QString pfad = dir.filePath(k);
+        if (verlassen(pfad, m.captured(2).toLongLong())) {
+            QFile::remove(pfad);
+        }
+    }
+}
+
+// The replacement keeps the mode of the file it replaces, and its owner where that is allowed
+// (a file of another user stays theirs when the superuser writes it).
+void rechteUebernehmen(const QString& ziel, const QString& temp) {
+    struct stat alt {};
+    if (::stat(QFile::encodeName(ziel).constData(), &alt) != 0) {
+        return;  // a new file: the mode the user's umask gives
+    }
+    const QByteArray t = QFile::encodeName(temp);
+    if (::chown(t.constData(), alt.st_uid, alt.st_gid) != 0) {
+        // Only the superuser may give a file away; the group alone may still be allowed.
+        [[maybe_unused]] const int r = ::chown(t.constData(), static_cast<uid_t>(-1), alt.st_gid);
+    }
+    if (::chmod(t.constData(), alt.st_mode & 07777) != 0) {
+        throw Fehler(QStringLiteral("Die Zugriffsrechte der Datei %1 können nicht übernommen "
+                                    "werden: %2.")
+                         .arg(nativ(ziel), f_systemfehler(errno)));
     }
 }
 
@@ -74,22 +151,33 @@ QString f_systemfehler(int fehlernummer) {
     }
 }
 
+void f_resteEntfernen(const QString& ziel) {
+    const QFileInfo info(ziel);
+    resteEntfernen(info.absolutePath(), info.fileName());
+}
+
+void f_resteImOrdnerEntfernen(const QString& ordner) {
+    resteEntfernen(ordner, QString());
+}
+
 void f_dateiErsetzen(const QString& ziel,
                      const std::function<void(const QString& temp)>& schreiben) {
-    const QString temp = tempName(ziel);
+    f_resteEntfernen(ziel);
+    const InArbeit temp(tempName(ziel));
     try {
-        schreiben(temp);
-        if (!aufPlatte(temp)) {
+        schreiben(temp.pfad);
+        rechteUebernehmen(ziel, temp.pfad);
+        if (!aufPlatte(temp.pfad)) {
             throw Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2.")
                              .arg(nativ(ziel), f_systemfehler(errno)));
         }
-        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(ziel).constData()) !=
-            0) {
+        if (std::rename(QFile::encodeName(temp.pfad).constData(),
+                        QFile::encodeName(ziel).constData()) != 0) {
             throw Fehler(QStringLiteral("Die Datei %1 kann nicht ersetzt werden: %2.")
                              .arg(nativ(ziel), f_systemfehler(errno)));
         }
     } catch (...) {
-        QFile::remove(temp);
+        QFile::remove(temp.pfad);
         throw;
     }
     aufPlatte(QFileInfo(ziel).absolutePath());  // the rename itself reaches the disk
@@ -100,7 +188,8 @@ void f_dateienSchreiben(const QString& ordner,
     const QDir dir(ordner);
     for (const auto& [name, inhalt] : dateien) {
         const QString ziel = dir.filePath(name);
-        const QString temp = tempName(ziel);
+        const InArbeit arbeit(tempName(ziel));  // not a leftover for another thread
+        const QString& temp = arbeit.pfad;
         try {
             Deskriptor d{::open(QFile::encodeName(temp).constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
@@ -155,7 +244,7 @@ void f_kopieren(const QString& quelle, const QString& neu) {
             throw Fehler(QStringLiteral("%1 ist keine Datei.").arg(nativ(quelle)));
         }
         Deskriptor aus{::open(QFile::encodeName(neu).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
         const auto schreibfehler = [&] {
             return Fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2.")
                               .arg(nativ(neu), f_systemfehler(errno)));

@@ -3,6 +3,11 @@
 // renamed over it (rename replaces atomically), so at every moment the target is either the old
 // file or the complete new one. The backup copy, new databases, exam files, settings and
 // patches all go through here.
+//
+// The new file takes over the mode (and, where allowed, the owner) of the file it replaces. A
+// crash leaves the temporary file behind (".NAME.neu-PID-N" beside NAME); such leftovers of
+// processes that no longer run are removed before the next replacement of NAME, and at start
+// for the working folder.
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +20,11 @@
 // Fehler; the target is unchanged and the temporary file gone then.
 void f_dateiErsetzen(const QString& ziel,
                      const std::function<void(const QString& temp)>& schreiben);
+
+// Removes the temporary files a crashed replacement of `ziel` left beside it.
+void f_resteEntfernen(const QString& ziel);
+// Removes the leftovers of crashed replacements of every file in `ordner`.
+void f_resteImOrdnerEntfernen(const QString& ordner);
 
 // Many files into one folder at once (name, content): each is written beside its name and
 // renamed to it like above, but the folder's file system reaches the disk once at the end, not

@@ -7,6 +7,7 @@
 #include "db/Fehler.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
+#include "db/Schemapruefung.h"
 
 namespace {
 
@@ -29,11 +30,10 @@ void pruefen(const QString& patchdatei, const QString& kopie) {
         !schaden.isEmpty()) {
         throw keine(QStringLiteral("sie ist beschädigt (%1).").arg(schaden.first()));
     }
-    for (const QString& t : {Schema::kAufgaben, Schema::kThemen, Schema::kEinheiten,
-                             Schema::kGrunddaten, Schema::kZugang}) {
-        if (!db->hatTabelle(t)) {
-            throw keine(QStringLiteral("die Tabelle %1 fehlt.").arg(t));
-        }
+    if (const QStringList maengel = f_schemamaengel(*db); !maengel.isEmpty()) {
+        throw Fehler(QStringLiteral("Die Datei %1 ist keine Aufgabendatenbank:\n")
+                         .arg(QDir::toNativeSeparators(patchdatei)) +
+                     maengel.join(QLatin1Char('\n')));
     }
     auto grunddaten = db->oeffneRecordset(Schema::kGrunddaten, Database::Art::Snapshot);
     if (grunddaten->recordCount() < kGrunddatenwerte) {

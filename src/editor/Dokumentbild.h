@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 
@@ -18,4 +19,14 @@ public:
     static QImage bild(const QTextDocument& dok, const QString& name);
     // Copies every picture resource that text of `von` refers to into `nach`.
     static void ressourcenKopieren(const QTextDocument& von, QTextDocument& nach);
+
+    // A picture as RTF stores it in \dibitmap: a Windows bitmap without its file header.
+    // Null when the data is no such bitmap.
+    static QImage dibLesen(const QByteArray& dib);
+    // What stands in for a picture that cannot be shown: a framed box of `groesse` pixels with
+    // `hinweis` in it.
+    static QImage platzhalter(QSize groesse, const QString& hinweis);
+    // The property of a placeholder's image format that keeps the picture's RTF as it was
+    // read, so that writing the document gives the picture back unchanged.
+    static constexpr int kOriginalRtf = QTextFormat::UserProperty + 1;
 };

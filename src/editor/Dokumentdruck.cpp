@@ -8,10 +8,6 @@
 #include "ui/Dialoge.h"
 #include "ui/Drucker.h"
 
-namespace {
-constexpr int kDruckrand = 300;  // left and top margin of every document print, twips
-}
-
 bool f_seitenDrucken(const Seitenlayout& layout, const std::vector<int>& seiten,
                      const QString& auftrag, Drucker& drucker, Dialoge& dialoge) {
     if (layout.drucken(drucker.printer(), seiten, auftrag)) {
@@ -30,21 +26,13 @@ bool f_seitenDrucken(const Seitenlayout& layout, const std::vector<int>& seiten,
 
 bool f_dokumentdrucken(RichTextControl& tx, int zoomProzent, const QString& auftrag,
                        Drucker& drucker, Dialoge& dialoge, QWidget* eltern) {
-    // The dialog offers the pages as they will print: with the print margins and zoom.
-    Seitenwerte s = tx.seite();
-    s.links = kDruckrand;
-    s.oben = kDruckrand;
-    const int vorherZoom = tx.zoom();
-    const Seitenwerte vorher = tx.seite();
-    tx.setSeite(s);
-    tx.setZoom(zoomProzent);
-    const int seitenzahl = tx.seitenzahl();
+    // The document prints as it is laid out with its own page values, the same pages the
+    // print preview shows and prints; the control itself is left as it is.
+    const Seitenlayout layout(*tx.document(), tx.seite(), zoomProzent);
+    const int seitenzahl = layout.seitenzahl();
     const auto wahl = drucker.druckdialog(seitenzahl, eltern);
     if (!wahl) {
-        tx.setSeite(vorher);
-        tx.setZoom(vorherZoom);
         return false;
     }
-    return f_seitenDrucken(tx.seitenlayout(), f_druckseiten(*wahl, seitenzahl), auftrag, drucker,
-                           dialoge);
+    return f_seitenDrucken(layout, f_druckseiten(*wahl, seitenzahl), auftrag, drucker, dialoge);
 }

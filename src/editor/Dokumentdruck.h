@@ -6,14 +6,17 @@
 #include <QString>
 #include <vector>
 
+// The left and top margin of a question text printed from the learning window, twips.
+inline constexpr int kFragedruckRand = 300;
+
 class Dialoge;
 class Drucker;
 class RichTextControl;
 class Seitenlayout;
 class QWidget;
 
-// The print dialog offers pages 1..n of the document as it will print; cancelling ends
-// silently. The control's left and top margins become 300 twips and its zoom `zoomProzent`.
+// The print dialog offers pages 1..n of the document as it will print, laid out with the
+// control's page values at `zoomProzent`; cancelling ends silently. The control is not changed.
 // The job is named `auftrag` (the caption of the window that holds the control). A printer
 // that cannot be started is reported (title "Elvaris"). True when something was printed.
 bool f_dokumentdrucken(RichTextControl& tx, int zoomProzent, const QString& auftrag,

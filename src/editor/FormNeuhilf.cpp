@@ -30,9 +30,11 @@
 #include "tasks/Aufgabenbild.h"
 #include "ui/Dialoge.h"
 #include "ui/Drucker.h"
+#include "ui/Twips.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
+const QString kAbbrechen = QStringLiteral("Abbrechen");
 const QString kFilter = QStringLiteral("Rich Text (*.rtf)|*.rtf|Text (*.txt)|*.txt");
 constexpr int kZusammenstellungSeitenbreite = 11500;
 
@@ -77,6 +79,25 @@ FormNeuhilf::FormNeuhilf(Dialoge& dialoge, Drucker& drucker, QWidget* eltern)
 
 FormNeuhilf::~FormNeuhilf() = default;
 
+void FormNeuhilf::setNurLesen(bool nurLesen) {
+    m_nurLesen = nurLesen;
+    m_text->setReadOnly(nurLesen);
+    // Read-only text still shows where the cursor is and lets a selection be made.
+    m_text->setTextInteractionFlags(nurLesen
+                                        ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                        : Qt::TextEditorInteraction);
+    for (const char* name : {"menuoeffnen", "menuspeichern", "menuspeichernunter"}) {
+        findChild<QAction*>(QString::fromLatin1(name))->setEnabled(!nurLesen);
+    }
+    // The format commands change the document even when it takes no typing: they go too.
+    if (QMenu* format = findChild<QMenu*>(QStringLiteral("menuformat"))) {
+        format->menuAction()->setEnabled(!nurLesen);
+        for (QAction* a : format->actions()) {
+            a->setEnabled(!nurLesen);
+        }
+    }
+}
+
 void FormNeuhilf::menuesAnlegen() {
     const auto eintrag = [this](QMenu* m, const char* name, const QString& text, auto befehl) {
         QAction* a = m->addAction(text);
@@ -95,6 +116,7 @@ void FormNeuhilf::menuesAnlegen() {
             [this] { speichernUnter(); });
 
     QMenu* format = menuBar()->addMenu(QStringLiteral("F&ormat"));
+    format->setObjectName(QStringLiteral("menuformat"));
     const auto zeichen = [this](auto aendern) {
         QTextCharFormat f;
         aendern(f, m_text->textCursor().charFormat());
@@ -180,12 +202,12 @@ void FormNeuhilf::f_Aufgabedrucken(const QString& s_Bild) {
                               kTitel);
         } else {
             // At 100 %; only a picture wider than the text is shrunk to fit the paper.
-            const QSize twips =
-                f_einpassen(bild.size() * 15, QSize(kZusammenstellungBildbreite, 1 << 30));
+            const QSize twips = f_einpassen(bild.size() * kTwipsJePixel,
+                                            QSize(kZusammenstellungBildbreite, 1 << 30));
             QTextImageFormat f;
             f.setName(Dokumentbild::einbetten(*m_text->document(), bild));
-            f.setWidth(twips.width() / 15.0);
-            f.setHeight(twips.height() / 15.0);
+            f.setWidth(twips.width() / double(kTwipsJePixel));
+            f.setHeight(twips.height() / double(kTwipsJePixel));
             QTextCursor c = m_text->textCursor();
             c.insertBlock();
             c.insertImage(f);
@@ -201,6 +223,9 @@ void FormNeuhilf::f_Aufgabedrucken(const QString& s_Bild) {
 }
 
 void FormNeuhilf::oeffnenBefehl() {
+    if (m_nurLesen) {
+        return;
+    }
     const QString start =
         m_datei.isEmpty() ? QDir::currentPath() : QFileInfo(m_datei).absolutePath();
     const auto pfad = m_dialoge.dateiOeffnen(QStringLiteral("Dokument öffnen"),
@@ -243,6 +268,9 @@ bool FormNeuhilf::schreiben(const QString& pfad) {
 }
 
 bool FormNeuhilf::speichern() {
+    if (m_nurLesen) {
+        return false;
+    }
     if (m_datei.isEmpty()) {
         return speichernUnter();
     }
@@ -250,6 +278,9 @@ bool FormNeuhilf::speichern() {
 }
 
 bool FormNeuhilf::speichernUnter() {
+    if (m_nurLesen) {
+        return false;
+    }
     const QString start =
         m_datei.isEmpty() ? QDir::currentPath() : QFileInfo(m_datei).absolutePath();
     const QString name =
@@ -277,7 +308,8 @@ void FormNeuhilf::vorschau() {
 }
 
 void FormNeuhilf::drucken() {
-    f_dokumentdrucken(*m_text, 100, windowTitle(), m_drucker, m_dialoge, this);
+    // One document, one printout: the same layout the print preview shows and prints.
+    f_dokumentdrucken(*m_text, m_text->zoom(), windowTitle(), m_drucker, m_dialoge, this);
     statusZeigen();
 }
 
@@ -307,14 +339,15 @@ void FormNeuhilf::statusZeigen() {
 }
 
 void FormNeuhilf::closeEvent(QCloseEvent* e) {
-    if (m_text->document()->isModified()) {
+    if (!m_nurLesen && m_text->document()->isModified()) {
         const QString name =
             m_datei.isEmpty()
                 ? QStringLiteral("Das Dokument")
                 : QStringLiteral("Das Dokument %1").arg(QDir::toNativeSeparators(m_datei));
-        if (m_dialoge.frage(name + QStringLiteral(" wurde geändert.\nÄnderungen speichern?"),
-                            kTitel) &&
-            !speichern()) {
+        const int antwort =
+            m_dialoge.wahl(name + QStringLiteral(" wurde geändert.\nÄnderungen speichern?"), kTitel,
+                           {QStringLiteral("&Ja"), QStringLiteral("&Nein"), kAbbrechen});
+        if (antwort == 2 || (antwort == 0 && !speichern())) {
             e->ignore();  // not saved: the window stays with its document
             return;
         }

@@ -32,6 +32,11 @@ public:
     // Set by the learning window just before it asks for a composition.
     bool bo_zusammenstellen = false;
 
+    // A document shown to be read (a task's solution): it can be printed, set up and
+    // previewed, but neither typed into nor saved, nor replaced by another file.
+    void setNurLesen(bool nurLesen);
+    bool nurLesen() const { return m_nurLesen; }
+
     // Menu commands.
     void oeffnenBefehl();
     bool speichern();
@@ -69,4 +74,5 @@ private:
     QLabel* m_spalteLabel = nullptr;
     QTimer m_statusTimer;
     QString m_datei;
+    bool m_nurLesen = false;
 };

@@ -11,13 +11,17 @@
 
 #include "editor/Dokumentbild.h"
 #include "formula/Codeseite.h"
+#include "ui/Twips.h"
 
 namespace {
 
 constexpr int kMaxTiefe = 256;        // deeper groups are read but not nested further
 constexpr int kStandardGroesse = 24;  // half-points: 12 pt
-constexpr int kMaxSpalten = 63;       // as many as RTF tables have
-constexpr int kKeineSchrift = -1;     // no \f given: the default font \deff
+// 22 inches, the largest picture Word makes; larger sizes come only from damaged files and
+// would have the layout work on pictures of millions of pixels.
+constexpr int kBildHoechstensTwips = 31680;
+constexpr int kMaxSpalten = 63;    // as many as RTF tables have
+constexpr int kKeineSchrift = -1;  // no \f given: the default font \deff
 
 // What a run of text looks like; text is collected until this changes.
 struct Zeichenformat {
@@ -62,6 +66,8 @@ public:
         while (m_pos < n) {
             const QChar c = m_text[m_pos];
             if (c == QLatin1Char('{')) {
+                // The fallback of a \uN never reaches beyond its group.
+                m_nochAuslassen = 0;
                 ++m_pos;
                 if (static_cast<int>(m_stapel.size()) < kMaxTiefe) {
                     m_stapel.push_back(m_stapel.back());
@@ -72,12 +78,14 @@ public:
                 continue;
             }
             if (c == QLatin1Char('}')) {
+                m_nochAuslassen = 0;
                 ++m_pos;
                 if (m_ueberTiefe > 0) {
                     --m_ueberTiefe;
                 } else if (m_stapel.size() > 1) {
-                    gruppeEnde();
+                    const Zeichenzustand innen = m_stapel.back();
                     m_stapel.pop_back();
+                    gruppeEnde(innen);
                 }
                 m_neueGruppe = false;
                 continue;
@@ -102,9 +110,10 @@ public:
 private:
     Zeichenzustand& z() { return m_stapel.back(); }
 
-    void gruppeEnde() {
-        const Zeichenzustand& innen = m_stapel.back();
-        const Zeichenzustand& aussen = m_stapel[m_stapel.size() - 2];
+    // `innen` has just ended; the state around it is current again, and a picture goes where
+    // its group began (what the group set, a table paragraph among it, no longer counts).
+    void gruppeEnde(const Zeichenzustand& innen) {
+        const Zeichenzustand& aussen = m_stapel.back();
         if (innen.ziel == Zeichenzustand::Ziel::Bild && aussen.ziel != Zeichenzustand::Ziel::Bild) {
             bildEinfuegen(innen.auslassen);
         }
@@ -223,6 +232,18 @@ private:
         Zeichenformat& f = s.format;
         const bool an = !hatZahl || n != 0;
         const auto ist = [&w](const char* name) { return w == QLatin1String(name); };
+        // The words that describe a picture, to write it again as it was read.
+        static const char* const bildwoerter[] = {
+            "pngblip",    "jpegblip",  "dibitmap",     "wmetafile", "emfblip",      "macpict",
+            "pmmetafile", "wbitmap",   "picw",         "pich",      "picwgoal",     "pichgoal",
+            "picscalex",  "picscaley", "wbmbitspixel", "wbmplanes", "wbmwidthbytes"};
+        // They count only inside the picture's own group, as its words are kept.
+        const bool imBild = s.ziel == Zeichenzustand::Ziel::Bild;
+        if (imBild && m_bildWoerter.size() < 1000 &&
+            std::any_of(std::begin(bildwoerter), std::end(bildwoerter), ist)) {
+            m_bildWoerter +=
+                QLatin1Char('\\') + w.toString() + (hatZahl ? QString::number(n) : QString());
+        }
         if (ist("fonttbl")) {
             s.ziel = Zeichenzustand::Ziel::Schriften;
         } else if (ist("colortbl")) {
@@ -237,21 +258,34 @@ private:
             m_bildFormat.clear();
             m_bildBreite = m_bildHoehe = 0;
             m_bildSkalaX = m_bildSkalaY = 100;
+            m_bildWoerter.clear();
         } else if (ist("shppict")) {
             s.auslassen = false;  // Word's picture wrapper: its PNG is the picture to show
         } else if (uebersprungen(w)) {
             s.auslassen = true;
-        } else if (ist("pngblip")) {
+        } else if (imBild && ist("pngblip")) {
             m_bildFormat = "PNG";
-        } else if (ist("jpegblip")) {
+        } else if (imBild && ist("jpegblip")) {
             m_bildFormat = "JPG";
-        } else if (ist("picwgoal")) {
-            m_bildBreite = std::max(0, n) / 15.0;
-        } else if (ist("pichgoal")) {
-            m_bildHoehe = std::max(0, n) / 15.0;
-        } else if (ist("picscalex")) {
+        } else if (imBild && ist("dibitmap")) {
+            m_bildFormat = "DIB";
+        } else if (imBild && ist("wmetafile")) {
+            m_bildFormat = "WMF";
+        } else if (imBild && ist("emfblip")) {
+            m_bildFormat = "EMF";
+        } else if (imBild && ist("macpict")) {
+            m_bildFormat = "PICT";
+        } else if (imBild && ist("pmmetafile")) {
+            m_bildFormat = "OS/2-Metafile";
+        } else if (imBild && ist("wbitmap")) {
+            m_bildFormat = "DDB";
+        } else if (imBild && ist("picwgoal")) {
+            m_bildBreite = std::clamp(n, 0, kBildHoechstensTwips) / double(kTwipsJePixel);
+        } else if (imBild && ist("pichgoal")) {
+            m_bildHoehe = std::clamp(n, 0, kBildHoechstensTwips) / double(kTwipsJePixel);
+        } else if (imBild && ist("picscalex")) {
             m_bildSkalaX = std::clamp(n, 1, 1000);
-        } else if (ist("picscaley")) {
+        } else if (imBild && ist("picscaley")) {
             m_bildSkalaY = std::clamp(n, 1, 1000);
         } else if (ist("bin")) {
             binaer(n);
@@ -338,9 +372,11 @@ private:
         } else if (ist("intbl")) {
             s.inTabelle = true;
         } else if (ist("trowd")) {
-            m_cellx.clear();
+            if (textZiel()) {  // a row inside a skipped destination or a picture is none
+                m_cellx.clear();
+            }
         } else if (ist("cellx")) {
-            if (m_cellx.size() < kMaxSpalten) {
+            if (textZiel() && m_cellx.size() < kMaxSpalten) {
                 m_cellx.push_back(n);
             }
         } else if (ist("cell")) {
@@ -371,6 +407,11 @@ private:
     }
 
     void zeichen(QChar c) {
+        // The fallback of a \uN is skipped wherever it stands, in a skipped group too.
+        if (m_nochAuslassen > 0) {
+            --m_nochAuslassen;
+            return;
+        }
         Zeichenzustand& s = z();
         if (s.auslassen) {
             return;
@@ -397,10 +438,6 @@ private:
                 return;
             case Zeichenzustand::Ziel::Text:
                 break;
-        }
-        if (m_nochAuslassen > 0) {
-            --m_nochAuslassen;
-            return;
         }
         if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() >= 0xFFFE) {
             return;  // control characters and non-characters carry nothing to see
@@ -500,7 +537,12 @@ private:
         laufSchreiben();
         const int spalten = std::max(1, static_cast<int>(m_cellx.size()));
         if (m_tabelle == nullptr) {
-            absatzformatSetzen();
+            // The paragraph before a table ends with \par, which opens an empty one; the table
+            // takes its place, as it does in other programs. A table at the very start keeps
+            // the empty paragraph a document needs before it.
+            if (!leerenAbsatzEntfernen()) {
+                absatzformatSetzen();
+            }
             QTextTableFormat tf;
             tf.setBorder(1);
             tf.setCellPadding(3);
@@ -508,7 +550,7 @@ private:
             QList<QTextLength> breiten;
             int links = 0;
             for (const int x : m_cellx) {
-                const double px = std::max(1, x - links) / 15.0 * m_zoom / 100.0;
+                const double px = std::max(1, x - links) / double(kTwipsJePixel) * m_zoom / 100.0;
                 breiten << QTextLength(QTextLength::FixedLength, px);
                 links = x;
             }
@@ -525,6 +567,24 @@ private:
         m_zeile = m_tabelle->rows() - 1;
         m_spalte = 0;
         m_cursor = m_tabelle->cellAt(m_zeile, 0).firstCursorPosition();
+    }
+
+    // Removes the empty paragraph at the cursor when a paragraph of the same frame precedes
+    // it; the cursor is then at that paragraph's end. False when there is none to remove.
+    bool leerenAbsatzEntfernen() {
+        if (m_cursor.block().length() != 1 || !m_lauf.isEmpty()) {
+            return false;
+        }
+        const QTextBlock vorher = m_cursor.block().previous();
+        if (!vorher.isValid()) {
+            return false;
+        }
+        QTextCursor davor(vorher);
+        if (davor.currentFrame() != m_cursor.currentFrame() || davor.currentTable() != nullptr) {
+            return false;  // a table ends right before: Qt needs the paragraph between two
+        }
+        m_cursor.deletePreviousChar();
+        return true;
     }
 
     void zelleEnde() {
@@ -577,14 +637,35 @@ private:
         }
         const QByteArray daten = m_bildRoh.isEmpty() ? QByteArray::fromHex(m_bildDaten) : m_bildRoh;
         QImage bild;
-        if (daten.isEmpty() || !bild.loadFromData(daten, m_bildFormat.constData())) {
-            return;
-        }
-        const QString name = Dokumentbild::einbetten(m_dok, bild);
         QTextImageFormat f;
-        f.setName(name);
-        const double w = (m_bildBreite > 0 ? m_bildBreite : bild.width()) * m_bildSkalaX / 100.0;
-        const double h = (m_bildHoehe > 0 ? m_bildHoehe : bild.height()) * m_bildSkalaY / 100.0;
+        if (m_bildFormat == "DIB") {
+            bild = Dokumentbild::dibLesen(daten);
+        } else if (m_bildFormat == "PNG" || m_bildFormat == "JPG") {
+            bild.loadFromData(daten, m_bildFormat.constData());
+        }
+        if (bild.isNull()) {
+            // A format Qt cannot show (WMF, EMF, PICT) or damaged data: a placeholder that
+            // says so, and the picture as it was written, so that saving keeps it.
+            const QSize groesse(m_bildBreite > 0 ? static_cast<int>(m_bildBreite) : 160,
+                                m_bildHoehe > 0 ? static_cast<int>(m_bildHoehe) : 60);
+            bild = Dokumentbild::platzhalter(
+                groesse, QStringLiteral("Bild im Format %1 kann nicht angezeigt werden")
+                             .arg(QString::fromLatin1(m_bildFormat)));
+            QString original = QStringLiteral("{\\pict") + m_bildWoerter;
+            const QByteArray hex = daten.toHex();
+            for (qsizetype i = 0; i < hex.size(); i += 128) {
+                original += QLatin1Char('\n') + QString::fromLatin1(hex.mid(i, 128));
+            }
+            f.setProperty(Dokumentbild::kOriginalRtf, original + QStringLiteral("\n}"));
+        }
+        f.setName(Dokumentbild::einbetten(m_dok, bild));
+        double w = (m_bildBreite > 0 ? m_bildBreite : bild.width()) * m_bildSkalaX / 100.0;
+        double h = (m_bildHoehe > 0 ? m_bildHoehe : bild.height()) * m_bildSkalaY / 100.0;
+        const double groesste = kBildHoechstensTwips / double(kTwipsJePixel);
+        if (const double zuGross = std::max(w, h) / groesste; zuGross > 1.0) {
+            w /= zuGross;
+            h /= zuGross;
+        }
         f.setWidth(w * m_zoom / 100.0);
         f.setHeight(h * m_zoom / 100.0);
         platzFuerText();
@@ -621,6 +702,7 @@ private:
     QByteArray m_bildDaten;  // hex digits
     QByteArray m_bildRoh;    // \bin data
     QByteArray m_bildFormat;
+    QString m_bildWoerter;  // "\\wmetafile8\\picw2000..." as read
     double m_bildBreite = 0;
     double m_bildHoehe = 0;
     int m_bildSkalaX = 100;

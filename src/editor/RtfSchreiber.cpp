@@ -12,10 +12,9 @@
 
 #include "editor/Dokumentbild.h"
 #include "formula/Codeseite.h"
+#include "ui/Twips.h"
 
 namespace {
-
-constexpr int kTwipsProPixel = 15;
 
 QString zahl(long long n) {
     return QString::number(n);
@@ -42,7 +41,8 @@ void textSchreiben(QString& aus, QStringView text) {
             aus +=
                 QLatin1String("\\'") + QString::number(*a, 16).rightJustified(2, QLatin1Char('0'));
         } else {
-            aus += QLatin1String("\\u") + zahl(static_cast<short>(u)) + QLatin1Char('?');
+            // The fallback as an escape: a bare "?" makes some readers drop the next character.
+            aus += QLatin1String("\\u") + zahl(static_cast<short>(u)) + QLatin1String("\\'3f");
         }
     }
 }
@@ -111,25 +111,24 @@ private:
         return static_cast<int>(m_farben.size());
     }
 
-    // The blocks and tables of a frame, paragraphs separated by \par. Inside a table cell
-    // every paragraph carries \intbl.
+    // The blocks and tables of a frame. Every paragraph but the last ends with \par, also the
+    // one before a table (other readers would put it into the table's first cell). Inside a
+    // table cell every paragraph carries \intbl.
     void rahmenSchreiben(QString& aus, QTextFrame* rahmen, bool inZelle) {
-        bool ersterAbsatz = true;
+        bool offen = false;  // a paragraph was written and not yet ended
         for (auto it = rahmen->begin(); !it.atEnd(); ++it) {
             if (QTextFrame* kind = it.currentFrame()) {
                 auto* tabelle = qobject_cast<QTextTable*>(kind);
+                if (offen) {
+                    aus += QLatin1String("\\par\n");
+                }
                 if (tabelle != nullptr && !inZelle) {
-                    // The paragraph before a table ends at the table: no \par.
-                    aus += QLatin1Char('\n');
                     tabelleSchreiben(aus, tabelle);
-                    ersterAbsatz = true;  // the paragraph after the table opens with \pard
+                    offen = false;  // the paragraph after the table opens with \pard
                 } else {
                     // Frames and tables nested in a cell are written as their paragraphs.
-                    if (!ersterAbsatz) {
-                        aus += QLatin1String("\\par\n");
-                    }
                     rahmenSchreiben(aus, kind, inZelle);
-                    ersterAbsatz = false;
+                    offen = true;
                 }
                 continue;
             }
@@ -137,11 +136,19 @@ private:
             if (!block.isValid()) {
                 continue;
             }
-            if (!ersterAbsatz) {
+            // The empty paragraph a document has before a table at its very start is no
+            // paragraph of the text.
+            auto naechstes = it;
+            ++naechstes;
+            if (!inZelle && block.length() == 1 && it == rahmen->begin() && !naechstes.atEnd() &&
+                qobject_cast<QTextTable*>(naechstes.currentFrame()) != nullptr) {
+                continue;
+            }
+            if (offen) {
                 aus += QLatin1String("\\par\n");
             }
             absatzSchreiben(aus, block, inZelle);
-            ersterAbsatz = false;
+            offen = true;
         }
     }
 
@@ -208,6 +215,12 @@ private:
     }
 
     void bildSchreiben(QString& aus, const QTextImageFormat& f) {
+        // A picture shown by a placeholder goes back as it was read.
+        if (const QString original = f.stringProperty(Dokumentbild::kOriginalRtf);
+            !original.isEmpty()) {
+            aus += original;
+            return;
+        }
         const QImage bild = Dokumentbild::bild(m_dok, f.name());
         if (bild.isNull()) {
             return;
@@ -223,8 +236,8 @@ private:
         aus += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n")
                    .arg(bild.width())
                    .arg(bild.height())
-                   .arg(std::lround(w * kTwipsProPixel))
-                   .arg(std::lround(h * kTwipsProPixel));
+                   .arg(std::lround(w * kTwipsJePixel))
+                   .arg(std::lround(h * kTwipsJePixel));
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128) {
             aus += QString::fromLatin1(hex.mid(i, 128));
@@ -242,15 +255,25 @@ private:
             int b = 9000 / std::max(1, spalten);
             if (s < breiten.size() && breiten[s].type() == QTextLength::FixedLength) {
                 b = std::max(1,
-                             static_cast<int>(std::lround(breiten[s].rawValue() * kTwipsProPixel)));
+                             static_cast<int>(std::lround(breiten[s].rawValue() * kTwipsJePixel)));
             }
             x += b;
             cellx.push_back(x);
         }
+        // Every cell carries the table's border, single lines of its width.
+        QString rand;
+        if (t->format().border() > 0) {
+            const QString linie =
+                QStringLiteral("\\brdrs\\brdrw%1")
+                    .arg(std::clamp(std::lround(t->format().border() * kTwipsJePixel), 1L, 75L));
+            for (const char* seite : {"t", "l", "b", "r"}) {
+                rand += QLatin1String("\\clbrdr") + QLatin1String(seite) + linie;
+            }
+        }
         for (int r = 0; r < t->rows(); ++r) {
             aus += QLatin1String("\\trowd\\trgaph60");
             for (const int c : cellx) {
-                aus += QLatin1String("\\cellx") + zahl(c);
+                aus += rand + QLatin1String("\\cellx") + zahl(c);
             }
             aus += QLatin1Char('\n');
             for (int s = 0; s < spalten; ++s) {

@@ -5,6 +5,7 @@
 
 #include "editor/Seitenlayout.h"
 #include "editor/Vorschauplan.h"
+#include "ui/Twips.h"
 
 Vorschauseite::Vorschauseite(QWidget* eltern) : QWidget(eltern) {
     setCursor(Qt::PointingHandCursor);
@@ -20,7 +21,7 @@ std::optional<int> Vorschauseite::malzoom() const {
     if (m_layout == nullptr) {
         return std::nullopt;
     }
-    return f_malzoom(width() * 15, height() * 15, m_layout->seite().breite,
+    return f_malzoom(pixelZuTwips(width()), pixelZuTwips(height()), m_layout->seite().breite,
                      m_layout->seite().hoehe);
 }
 
@@ -37,7 +38,7 @@ void Vorschauseite::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const Seitenwerte& s = m_layout->seite();
     // The sheet at the page-painting zoom, from the top-left corner of the picture.
-    const double f = *zoom / 100.0 / 15.0;
+    const double f = *zoom / 100.0 / kTwipsJePixel;
     m_layout->seiteMalen(p, m_seite, QRectF(0, 0, s.breite * f, s.hoehe * f));
 }
 

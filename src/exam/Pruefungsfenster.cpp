@@ -191,8 +191,8 @@ void Pruefungsfenster::platzSichern() {
     }
 }
 
-void Pruefungsfenster::merkerSpeichern() {
-    versuchen([&] { m_lauf.f_Antwortmerker(antwortboxen()); });
+bool Pruefungsfenster::merkerSpeichern() {
+    return versuchen([&] { m_lauf.f_Antwortmerker(antwortboxen()); });
 }
 
 void Pruefungsfenster::sperren(bool gesperrt) {
@@ -367,6 +367,7 @@ Anhangkontext Pruefungsfenster::anhangkontext() {
     Anhangkontext kontext;
     kontext.code = m_lauf.fenster();
     kontext.cadTitel = QStringLiteral("Elvaris");
+    kontext.datenbank = m_st.pruefung.s_pruefungsdatei;  // the exam file holds the task
     // What the user chose goes into the task whose button was pressed: the hard run's clock
     // may move on to the next task while a dialog is open.
     kontext.feldSchreiben = [self = QPointer<Pruefungsfenster>(this), position = m_lauf.position()](

@@ -97,7 +97,8 @@ protected:
     // Shows the current task; a free answer typed earlier in this run comes back.
     void anzeigen();
     // f_Antwortmerker for the task on screen; a failure is shown.
-    void merkerSpeichern();
+    // Records the answer on screen; a message and false when it cannot.
+    bool merkerSpeichern();
     // Locks the answer boxes after the evaluation and in a review.
     void sperren(bool gesperrt);
     // f_bewertung: the verdict of the task on screen in the evaluation frame.

@@ -101,7 +101,12 @@ int Pruefungslauf::zeitDerAufgabe() const {
     if (!hatAufgabe()) {
         return 0;
     }
-    return f_aufgabenzeit(m_rs->feld(QStringLiteral("Zeit")));
+    try {
+        return f_aufgabenzeit(m_rs->feld(QStringLiteral("Zeit")));
+    } catch (const Fehler&) {
+        // the clock runs its default time; the task's display says what failed
+        return f_aufgabenzeit(QVariant());
+    }
 }
 
 void Pruefungslauf::zeileSetzen(const QString& feld, const QVariant& wert) {

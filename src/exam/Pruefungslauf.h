@@ -48,7 +48,7 @@ public:
     Fenster fenster() const { return m_fenster; }
     bool ausgewertet() const { return m_ausgewertet; }
     Modus modus() const { return m_modus; }
-    // The time of the current task in seconds, rounded (0 when empty).
+    // The time of the current task in seconds, rounded (0 when empty or unreadable).
     int zeitDerAufgabe() const;
 
     // f_Antwortmerker: records the answer on screen, scrambled, into the current task. Does

@@ -68,7 +68,10 @@ void formprufung::uhrTick() {
 
 void formprufung::bewegen(int knopf) {
     if (!m_lauf.ausgewertet()) {
-        merkerSpeichern();
+        // An answer that cannot be recorded stays on screen with its task.
+        if (!merkerSpeichern()) {
+            return;
+        }
         f_beantwortungsstatus();
     }
     m_ansicht->bildLeeren();
@@ -86,7 +89,9 @@ void formprufung::losungKlick() {
     if (!beendenBestaetigt()) {
         return;
     }
-    merkerSpeichern();
+    if (!merkerSpeichern()) {
+        return;  // the exam is evaluated once the answer on screen is recorded
+    }
     abschliessen();
 }
 

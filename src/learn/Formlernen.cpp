@@ -203,7 +203,7 @@ void Formlernen::aktivieren() {
 
 void Formlernen::closeEvent(QCloseEvent* e) {
     // A composition still open asks about its changes before it goes with this window.
-    if (m_dokument != nullptr && !m_dokument->close()) {
+    if (!dokumentSchliessen()) {
         e->ignore();
         return;
     }
@@ -221,25 +221,36 @@ void Formlernen::knopfleisteSetzen() {
 }
 
 void Formlernen::zeitZeigen() {
-    if (m_sitzung.hatAufgabe()) {
-        m_zeit->setText(QStringLiteral("Zeit: ") + QString::number(m_sitzung.aktuell().zeit) +
-                        QStringLiteral(" s"));
-    }
-}
-
-void Formlernen::anzeigen(bool tooltips) {
     if (!m_sitzung.hatAufgabe()) {
         return;
     }
-    const Aufgabenzeile z = m_sitzung.aktuell();
-    zeigen(z, false, tooltips);
-    // Every task not yet evaluated in this run can be evaluated, once; an information page
-    // (and a type the program does not know, shown as one) has nothing to evaluate.
-    m_auswertung->setEnabled(!z.mark && f_bewertbar(z.grundtyp));
+    try {
+        m_zeit->setText(QStringLiteral("Zeit: ") + QString::number(m_sitzung.aktuell().zeit) +
+                        QStringLiteral(" s"));
+    } catch (const Fehler&) {
+        m_zeit->setText(QStringLiteral("Zeit:"));  // the display of the task says why
+    }
+}
+
+bool Formlernen::anzeigen(bool tooltips) {
+    if (!m_sitzung.hatAufgabe()) {
+        return true;
+    }
+    return versuchen([&] {
+        const Aufgabenzeile z = m_sitzung.aktuell();
+        zeigen(z, false, tooltips);
+        // Every task not yet evaluated in this run can be evaluated, once; an information page
+        // (and a type the program does not know, shown as one) has nothing to evaluate.
+        m_auswertung->setEnabled(!z.mark && f_bewertbar(z.grundtyp));
+    });
 }
 
 bool Formlernen::eingabenOffen() const {
-    return m_sitzung.hatAufgabe() && !m_sitzung.aktuell().mark;
+    try {
+        return m_sitzung.hatAufgabe() && !m_sitzung.aktuell().mark;
+    } catch (const Fehler&) {
+        return false;  // a task that cannot be read takes no answer
+    }
 }
 
 void Formlernen::multimediaSetzen(const Aufgabenzeile& z) {
@@ -268,15 +279,11 @@ QString Formlernen::merkerText() const {
     return f_antwortmerkerText(m_sitzung.aktuell(), antwortboxen());
 }
 
-void Formlernen::merkerSpeichern() {
+bool Formlernen::merkerSpeichern() {
     if (!m_sitzung.hatAufgabe()) {
-        return;
+        return true;
     }
-    try {
-        m_sitzung.antwortmerkerSpeichern(merkerText());
-    } catch (const Fehler& f) {
-        m_dialoge.meldung(f.text(), kTitel);
-    }
+    return versuchen([&] { m_sitzung.antwortmerkerSpeichern(merkerText()); });
 }
 
 void Formlernen::andereAufgabe() {
@@ -286,14 +293,21 @@ void Formlernen::andereAufgabe() {
 }
 
 void Formlernen::bewegen(Bewegung k) {
-    merkerSpeichern();
+    // An answer that cannot be recorded (the file is locked or gone) stays on screen, and so
+    // does its task.
+    if (!merkerSpeichern()) {
+        return;
+    }
+    bool bewegt = false;
+    if (!versuchen([&] { bewegt = m_sitzung.bewegen(k); })) {
+        return;
+    }
     andereAufgabe();
-    if (!m_sitzung.bewegen(k)) {
+    if (!bewegt) {
         return;  // the first task is current; the display stays
     }
     knopfleisteSetzen();
     setWindowTitle(QStringLiteral("Aufgabe: ") + QString::number(m_sitzung.zeile() + 1));
-    const Aufgabenzeile z = m_sitzung.aktuell();
     m_ansicht->tooltipsLeeren();
     zeitZeigen();
     anzeigen(true);

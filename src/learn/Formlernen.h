@@ -63,6 +63,8 @@ public:
     void aufgabeDrucken(int zoomProzent);
     void aufgabeUndBildZusammenstellen();
     FormNeuhilf* dokumentfenster() const { return m_dokument; }
+    // Closes the composition, which asks about its changes; false when the learner keeps it.
+    bool dokumentSchliessen();
 
     // The text of the evaluation panel.
     QLabel* loesung() const { return m_rahmentext; }
@@ -118,8 +120,9 @@ private:
     void selektorAnlegen();
     void listenZeigen();
     void knopfleisteSetzen();
-    // Display of the current task: plan, picture 1, multimedia bar.
-    void anzeigen(bool tooltips);
+    // Display of the current task: plan, picture 1, multimedia bar. A task that cannot be
+    // read gives a message (false).
+    bool anzeigen(bool tooltips);
     // Starts the run on `pfad` with the selection `auswahl`; shows the failure and keeps the
     // previous run then.
     bool starten(const QString& pfad, const QString& auswahl);
@@ -128,7 +131,8 @@ private:
     void andereAufgabe();
     // What follows a run start: captions, totals, first task, lists.
     void nachStart();
-    void merkerSpeichern();
+    // Records the answer on screen in the current task; a message and false when it cannot.
+    bool merkerSpeichern();
     QString merkerText() const;
     void zeitZeigen();
     void antwortenEinrichten();

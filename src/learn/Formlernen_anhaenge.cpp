@@ -27,6 +27,7 @@ Anhangkontext Formlernen::anhangkontext() {
     Anhangkontext kontext;
     kontext.code = Fenster::Lernen;
     kontext.cadTitel = QStringLiteral("Elvaris");
+    kontext.datenbank = m_sitzung.pfad();
     // The note is written when its window closes, into the task this window shows then.
     kontext.feldSchreiben = [self = QPointer<Formlernen>(this)](const QString& feld,
                                                                 const QString& wert) {

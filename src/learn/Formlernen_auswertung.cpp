@@ -36,15 +36,15 @@ void Formlernen::auswerten() {
     if (!m_sitzung.hatAufgabe()) {
         return;
     }
-    Aufgabenzeile z = m_sitzung.aktuell();
-    if (!f_bewertbar(z.grundtyp)) {
-        return;  // information pages are not evaluated
-    }
-    mmKnopf(Medienknopf::Tip)->show();
     try {
+        Aufgabenzeile z = m_sitzung.aktuell();
+        if (!f_bewertbar(z.grundtyp)) {
+            return;  // information pages are not evaluated
+        }
+        m_sitzung.antwortmerkerSpeichern(merkerText());
         m_sitzung.alsAusgewertet();
         m_auswertung->setEnabled(false);
-        merkerSpeichern();
+        mmKnopf(Medienknopf::Tip)->show();
         z = m_sitzung.aktuell();
 
         int punkte = 0;

@@ -44,8 +44,11 @@ void Formlernen::aktuellesBildDrucken() {
         return;
     }
     const QImage bild = m_ansicht->bildLabel()->pixmap().toImage();
-    if (!Bilddrucken::drucken(m_drucker->printer(), m_sitzung.aktuell().freieantwort, bild,
-                              windowTitle())) {
+    QString name;
+    if (!versuchen([&] { name = m_sitzung.aktuell().freieantwort; })) {
+        return;
+    }
+    if (!Bilddrucken::drucken(m_drucker->printer(), name, bild, windowTitle())) {
         m_dialoge.meldung(QStringLiteral("Der Drucker kann nicht angesprochen werden.\n"
                                          "Bitte prüfen Sie die Druckeinstellungen."),
                           QStringLiteral("Elvaris"));
@@ -58,16 +61,32 @@ void Formlernen::aufgabeDrucken(int zoomProzent) {
     }
     // The question text at its own size; the zoom of the print enlarges it, not the zoom
     // the window shows it at.
+    QString frage;
+    if (!versuchen([&] { frage = m_sitzung.aktuell().aufgabe; })) {
+        return;
+    }
     RichTextControl tx;
-    RtfLeser::lesen(m_sitzung.aktuell().aufgabe, *tx.document(), 100);
+    RtfLeser::lesen(frage, *tx.document(), 100);
+    // A question text has no page of its own: it prints close to the paper's top left corner.
+    Seitenwerte seite = tx.seite();
+    seite.links = kFragedruckRand;
+    seite.oben = kFragedruckRand;
+    tx.setSeite(seite);
     f_dokumentdrucken(tx, zoomProzent, windowTitle(), *m_drucker, m_dialoge, this);
+}
+
+bool Formlernen::dokumentSchliessen() {
+    return m_dokument == nullptr || m_dokument->close();
 }
 
 void Formlernen::aufgabeUndBildZusammenstellen() {
     if (m_drucker == nullptr || !m_sitzung.hatAufgabe()) {
         return;
     }
-    const Aufgabenzeile z = m_sitzung.aktuell();
+    Aufgabenzeile z;
+    if (!versuchen([&] { z = m_sitzung.aktuell(); })) {
+        return;
+    }
     QString s_Bild;
     if (!z.bild[0].isEmpty()) {
         s_Bild = MediaPfad::suchen({m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder},

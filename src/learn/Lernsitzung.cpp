@@ -84,7 +84,18 @@ bool Lernsitzung::bewegen(Bewegung k) {
         m_rs->moveFirst();
         return false;
     }
+    // The task moved to must be readable before it becomes the current one; otherwise the
+    // task on screen stays current with its answer.
+    const int vorher = zeile();
     m_rs->moveTo(ziel);
+    try {
+        Aufgabenzeile::lesen(*m_rs);
+    } catch (const Fehler&) {
+        if (vorher >= 0) {
+            m_rs->moveTo(vorher);
+        }
+        throw;
+    }
     f_knoepfeNachBewegung(m_knoepfe, k, ziel, m_st.i_aufgabenzahl);
     return true;
 }

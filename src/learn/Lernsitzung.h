@@ -44,6 +44,7 @@ public:
     Auswahl auswahlOeffnen(const QString& sql);
 
     // Moves by a navigation button; false when the move failed and the first task is current.
+    // Throws Fehler when the task moved to cannot be read; the task before stays current then.
     bool bewegen(Bewegung k);
     // The first task whose designation sorts at or after `text`; false when there is none.
     // When found, `merker` is stored as the answer marker of the task left.

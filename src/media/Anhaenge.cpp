@@ -4,10 +4,12 @@
 #include <QWidget>
 
 #include "app/AppState.h"
+#include "app/Datentraeger.h"
 #include "db/Fehler.h"
 #include "editor/FormNeuhilf.h"
 #include "media/FormVideo.h"
 #include "media/Formnotiz.h"
+#include "media/Freigaben.h"
 #include "tasks/Aufgabenzeile.h"
 #include "ui/Dialoge.h"
 #include "ui/Medienstart.h"
@@ -61,7 +63,7 @@ void Anhaenge::ausfuehren(const Anhangaktion& a, const Anhangkontext& fenster) {
         case Anhangaktion::Art::Oeffnen:
         case Anhangaktion::Art::Programm:
         case Anhangaktion::Art::Ton:
-            starten(a);
+            starten(a, fenster);
             return;
         case Anhangaktion::Art::Video:
             videoZeigen(a);
@@ -78,7 +80,43 @@ void Anhaenge::ausfuehren(const Anhangaktion& a, const Anhangkontext& fenster) {
     }
 }
 
-void Anhaenge::starten(const Anhangaktion& a) {
+QStringList Anhaenge::eigeneOrdner() const {
+    Grunddaten lokal;
+    f_lokaleOrdnerSetzen(lokal, m_st.s_startpfad);
+    const Grunddaten& g = m_st.grunddaten;
+    return {lokal.s_pfadbilder, lokal.s_pfadton, lokal.s_pfadvideo, lokal.s_pfadanimation,
+            lokal.s_pfadhtml,   g.s_cdbilder,    g.s_cdton,         g.s_cdvideo,
+            g.s_cdanimation,    g.s_cdhtml};
+}
+
+bool Anhaenge::zugestimmt(const Anhangaktion& a, const Anhangkontext& fenster) {
+    const auto frage = f_startfrage(a, eigeneOrdner());
+    if (!frage) {
+        return true;
+    }
+    const QString datenbank = fenster.datenbank.isEmpty() ? m_st.s_datenbank : fenster.datenbank;
+    // Kept in the working folder: the database cannot answer for the learner.
+    Freigaben freigaben(Freigaben::imArbeitsordner(m_st.s_startpfad));
+    if (freigaben.erlaubt(datenbank, frage->befehl)) {
+        return true;
+    }
+    const int antwort = m_dialoge.wahl(frage->text, kTitel,
+                                       {QStringLiteral("&Ja"), kJaImmer, QStringLiteral("&Nein")});
+    if (antwort == 1) {
+        try {
+            freigaben.merken(datenbank, frage->befehl);
+        } catch (const Fehler& f) {
+            m_dialoge.meldung(
+                f.text() + QStringLiteral("\nDie Frage kommt beim nächsten Mal wieder."), kTitel);
+        }
+    }
+    return antwort == 0 || antwort == 1;
+}
+
+void Anhaenge::starten(const Anhangaktion& a, const Anhangkontext& fenster) {
+    if (!zugestimmt(a, fenster)) {
+        return;  // nothing is started
+    }
     bool ok = false;
     if (a.art == Anhangaktion::Art::Oeffnen) {
         ok = m_medien.oeffnen(a.adresse);
@@ -140,9 +178,11 @@ void Anhaenge::notizZeigen(const Anhangaktion& a, const Anhangkontext& fenster) 
 }
 
 void Anhaenge::loesungZeigen(const Anhangaktion& a) {
-    // The solution opens in the document editor, modally: it can be read, printed and edited.
+    // The solution opens in the document editor, modally and read-only: the course's file is
+    // read and printed, never changed from here.
     delete m_loesung.data();
     m_loesung = new FormNeuhilf(m_dialoge, m_drucker, m_haupt);
+    m_loesung->setNurLesen(true);
     m_loesung->setAttribute(Qt::WA_DeleteOnClose);
     m_loesung->setWindowModality(Qt::ApplicationModal);
     if (!m_loesung->f_dateioffnen(a.pfad, FormNeuhilf::Dateiformat::Rtf)) {

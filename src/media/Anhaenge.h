@@ -27,6 +27,9 @@ class QWidget;
 struct Anhangkontext {
     Fenster code = Fenster::Lernen;
     QString cadTitel;  // the title of the "CAD-Programm ... nicht gefunden!" box
+    // The file the task comes from (task database or exam file); what the learner allows for
+    // good is allowed for it. Empty: the open database.
+    QString datenbank;
     // Writes a text field of the window's current task (the note, the CAD program's path) at
     // the time it is called. Throws Fehler when it cannot.
     std::function<void(const QString& feld, const QString& wert)> feldSchreiben;
@@ -63,7 +66,13 @@ private:
     void notizZeigen(const Anhangaktion& a, const Anhangkontext& fenster);
     void loesungZeigen(const Anhangaktion& a);
     void cadSuchen(const Anhangaktion& a, const Anhangkontext& fenster);
-    void starten(const Anhangaktion& a);
+    void starten(const Anhangaktion& a, const Anhangkontext& fenster);
+    // Asks before a program starts or a file outside the media folders opens; false when the
+    // learner says no.
+    bool zugestimmt(const Anhangaktion& a, const Anhangkontext& fenster);
+    // The media folders the program sets itself: those of the working folder and of the data
+    // disc, never those a database's settings name.
+    QStringList eigeneOrdner() const;
     void hauptfensterFreigeben();
 
     AppState& m_st;

@@ -128,10 +128,17 @@ Anhangaktion f_cadklick(const Grunddaten& g, const QString& animationspfad,
     a.pfad = programm.absoluteFilePath();
     a.ordner = g.s_pfaddateien;
     if (!parameter.isEmpty()) {
-        // The parameter file lies in the folder of other files.
+        // The parameter file lies in the folder of other files and never outside it, not even
+        // through a link.
         QString datei = MediaPfad::finden(g.s_pfaddateien, parameter);
         if (datei.isEmpty()) {
             datei = schraegstriche(g.s_pfaddateien + parameter);
+        }
+        if (!bleibtImOrdner(parameter) ||
+            (QFileInfo::exists(datei) && !f_inOrdnern(datei, {g.s_pfaddateien}))) {
+            return meldung(QStringLiteral("Die Parameterdatei %1 liegt nicht im Ordner %2; "
+                                          "das Programm wird nicht gestartet.")
+                               .arg(parameter, QDir::toNativeSeparators(g.s_pfaddateien)));
         }
         a.argumente << datei;
     }
@@ -236,4 +243,54 @@ void f_feldSchreiben(Recordset& aufgaben, const QString& feld, const QString& we
     aufgaben.edit();
     aufgaben.setFeld(feld, wert);
     aufgaben.update();
+}
+
+bool f_inOrdnern(const QString& pfad, const QStringList& ordner) {
+    const QFileInfo info(pfad);
+    const QString echt = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    for (const QString& o : ordner) {
+        const QString basis = QFileInfo(schraegstriche(o)).canonicalFilePath();
+        if (!o.isEmpty() && !basis.isEmpty() &&
+            echt.startsWith(basis.endsWith(QLatin1Char('/')) ? basis : basis + QLatin1Char('/'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString f_befehlstext(const QStringList& befehl) {
+    QStringList teile;
+    for (QString t : befehl) {
+        if (t.isEmpty() || t.contains(QLatin1Char(' ')) || t.contains(QLatin1Char('"')) ||
+            t.contains(QLatin1Char('\t'))) {
+            t = QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
+                QLatin1Char('"');
+        }
+        teile << t;
+    }
+    return teile.join(QLatin1Char(' '));
+}
+
+std::optional<Startfrage> f_startfrage(const Anhangaktion& a, const QStringList& eigeneOrdner) {
+    if (a.art == Anhangaktion::Art::Programm) {
+        Startfrage f;
+        f.befehl = QStringList{a.pfad} + a.argumente;
+        f.text = QStringLiteral(
+                     "Die Aufgabe möchte ein Programm starten:\n\n%1\n\nStarten Sie "
+                     "es nur, wenn Sie der Datenbank vertrauen. Starten?")
+                     .arg(f_befehlstext(f.befehl));
+        return f;
+    }
+    if (a.art == Anhangaktion::Art::Oeffnen && a.adresse.isLocalFile() &&
+        !f_inOrdnern(a.adresse.toLocalFile(), eigeneOrdner)) {
+        Startfrage f;
+        f.befehl = QStringList{a.adresse.toLocalFile()};
+        f.text = QStringLiteral(
+                     "Die Aufgabe möchte eine Datei außerhalb der Medienordner von "
+                     "Elvaris öffnen:\n\n%1\n\nSie wird mit dem Programm geöffnet, das "
+                     "der Desktop dafür vorsieht. Öffnen?")
+                     .arg(QDir::toNativeSeparators(f.befehl.first()));
+        return f;
+    }
+    return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 #include "media/Multimediaplan.h"
 
@@ -61,7 +62,8 @@ Anhangaktion f_dokumentzeigen(const Grunddaten& g, const QString& name);
 // Animation: a program is started with its parameters, any other file opened like a document.
 Anhangaktion f_animationstarten(const Grunddaten& g, const QString& name, const QString& parameter);
 // "CAD": the stored program is started with the parameter file from the folder of other
-// files; a program that does not exist is searched for by the user.
+// files; a program that does not exist is searched for by the user. A parameter file that
+// leaves its folder is refused with a message.
 Anhangaktion f_cadklick(const Grunddaten& g, const QString& animationspfad,
                         const QString& parameter);
 // The program's name as the CAD messages show it: the last part of the stored path.
@@ -72,6 +74,21 @@ Anhangaktion f_tonspielen(const Grunddaten& g, const QString& name);
 Anhangaktion f_notizzeigen(const QString& notiz);
 // "URL": the field opened in the browser when it is a web address (http, https, or "www.").
 Anhangaktion f_urlklick(const QString& hypertextpfad);
+
+// What a task may not start without the learner's yes: every program, and every file opened
+// with the desktop's program that lies outside the program's own media folders (a database's
+// own settings can point its folders anywhere). `befehl` is what would be started, the program
+// or file first; `text` the question, showing it in full.
+struct Startfrage {
+    QStringList befehl;
+    QString text;
+};
+inline const QString kJaImmer = QStringLiteral("Ja, immer für diese Datenbank");
+std::optional<Startfrage> f_startfrage(const Anhangaktion& a, const QStringList& eigeneOrdner);
+// Whether `pfad` lies inside one of the folders, links resolved.
+bool f_inOrdnern(const QString& pfad, const QStringList& ordner);
+// A command as the question shows it: each part quoted where it holds blanks or quotes.
+QString f_befehlstext(const QStringList& befehl);
 
 // The action of button `k` for the shown task; Nichts for the picture buttons.
 Anhangaktion f_anhangklick(Medienknopf k, const Aufgabenzeile& z, const Grunddaten& g);

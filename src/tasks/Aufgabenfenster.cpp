@@ -189,17 +189,21 @@ void Aufgabenfenster::zoom(int prozent) {
     m_ansicht->zoomLage(prozent);
     neuAnzeigen();
     if (offen) {
-        const Aufgabenzeile z = aktuelleAufgabe();
         for (int i = 0; i < kAntwortzeilen; ++i) {
             const auto n = static_cast<std::size_t>(i);
             m_ansicht->textBox(i)->setText(vorher.texte[n]);
             m_ansicht->wertBox(i)->setText(vorher.werte[n]);
-            if (z.grundtyp == Grundtyp::MultipleChoice) {
-                m_ansicht->mcMarkieren(i, z.marks[n] > 0);
-            }
         }
         if (m_plan.freiSichtbar) {
             m_ansicht->freieAntwort()->setPlainText(vorher.frei);
+        }
+        if (m_plan.typ == Grundtyp::MultipleChoice) {
+            versuchen([&] {
+                const Aufgabenzeile z = aktuelleAufgabe();
+                for (int i = 0; i < kAntwortzeilen; ++i) {
+                    m_ansicht->mcMarkieren(i, z.marks[static_cast<std::size_t>(i)] > 0);
+                }
+            });
         }
     }
     // The question goes in front of the picture where it covers it; the exam windows send

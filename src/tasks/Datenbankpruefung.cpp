@@ -1,8 +1,14 @@
 #include "tasks/Datenbankpruefung.h"
 
+#include <QDir>
+#include <functional>
+
+#include "db/Aufgabendatenbank.h"
 #include "db/Database.h"
+#include "db/Fehler.h"
 #include "db/Recordset.h"
 #include "db/Schema.h"
+#include "db/Schemapruefung.h"
 #include "db/Verschluesselung.h"
 #include "formula/Formelcompclass.h"
 #include "formula/Zahltext.h"
@@ -44,14 +50,32 @@ Aufgabenzeile mitLoesung(Aufgabenzeile z, Antwortboxen& b) {
 QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
                                Formelcompclass& o_formel) {
     QStringList befunde;
+    const QString datei = QDir::toNativeSeparators(pfad);
     auto db = Database::oeffnen(pfad, Database::Zugriff::Gemeinsam, Database::Modus::NurLesen);
-    // A damaged file is reported as such; its tasks would only give follow-up errors.
+    // A damaged file is reported as such; its tasks would only give follow-up errors. What
+    // SQLite says about the pages is its own English and says nothing to an author.
     if (const QStringList schaden = db->integritaet(); !schaden.isEmpty()) {
-        befunde << QStringLiteral("Die Datei ist beschädigt: %1").arg(schaden.first());
-        for (qsizetype i = 1; i < schaden.size(); ++i) {
-            befunde << QStringLiteral("  ") + schaden[i];
-        }
+        befunde << QStringLiteral(
+                       "Die Datei %1 ist beschädigt: die Prüfung ihrer Seiten fand "
+                       "%2 Fehler.")
+                       .arg(datei)
+                       .arg(schaden.size() >= 20 ? QStringLiteral("20 oder mehr")
+                                                 : QString::number(schaden.size()));
         return befunde;
+    }
+    // What the program refuses at opening is refused here too: a missing table or field, and
+    // whatever the topic tree and the keyword lists cannot read.
+    if (const QStringList maengel = f_schemamaengel(*db); !maengel.isEmpty()) {
+        return maengel;
+    }
+    for (const auto& lesen : std::initializer_list<std::function<void()>>{
+             [&] { f_themenbaum(pfad); },
+             [&] { f_stichwortlisten(pfad, Datenbanktyp::MitAntwortfeld); }}) {
+        try {
+            lesen();
+        } catch (const Fehler& f) {
+            befunde << f.text().split(QLatin1Char('\n')).join(QStringLiteral(": "));
+        }
     }
 
     QStringList einheiten;
@@ -78,6 +102,12 @@ QStringList f_datenbankPruefen(const QString& pfad, const QString& bilderordner,
         const auto befund = [&](const QString& text) {
             befunde << name + QStringLiteral(": ") + text;
         };
+        const int typ = static_cast<int>(z.grundtyp);
+        if (typ < 0 || typ > static_cast<int>(Grundtyp::Formel)) {
+            befund(QStringLiteral("Grundtyp %1 ist unbekannt; die Aufgabe wird als "
+                                  "Informationsseite gezeigt und nie bewertet")
+                       .arg(typ));
+        }
 
         for (int k = 0; k < 3; ++k) {
             const QString& bild = z.bild[static_cast<std::size_t>(k)];

@@ -4,6 +4,7 @@
 // that records what was shown and answers in order.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Dialoge {
@@ -14,6 +15,9 @@ public:
     virtual void meldung(const QString& text, const QString& titel) = 0;
     // A yes/no question; true for yes.
     virtual bool frage(const QString& text, const QString& titel) = 0;
+    // A question with the buttons `knoepfe`, in this order: the first is the default, the last
+    // is also the answer of Escape and of closing the box. Returns the index of the answer.
+    virtual int wahl(const QString& text, const QString& titel, const QStringList& knoepfe) = 0;
     virtual std::optional<QString> eingabe(const QString& text, const QString& titel,
                                            const QString& vorgabe) = 0;
     // File dialogs. `filter` uses the classic form "Daten (*.ssw)|*.ssw"; nullopt on cancel.

@@ -33,6 +33,22 @@ bool QtDialoge::frage(const QString& text, const QString& titel) {
     return box.clickedButton() == ja;
 }
 
+int QtDialoge::wahl(const QString& text, const QString& titel, const QStringList& knoepfe) {
+    QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::NoButton, m_eltern);
+    QList<QPushButton*> liste;
+    for (const QString& k : knoepfe) {
+        liste << box.addButton(k, QMessageBox::ActionRole);
+    }
+    if (liste.isEmpty()) {
+        return -1;
+    }
+    box.setDefaultButton(liste.first());
+    box.setEscapeButton(liste.last());
+    box.exec();
+    const auto i = liste.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return i < 0 ? static_cast<int>(liste.size()) - 1 : static_cast<int>(i);
+}
+
 std::optional<QString> QtDialoge::eingabe(const QString& text, const QString& titel,
                                           const QString& vorgabe) {
     bool ok = false;
@@ -82,4 +98,10 @@ void StilleDialoge::meldung(const QString& text, const QString& titel) {
 bool StilleDialoge::frage(const QString& text, const QString& titel) {
     meldung(text + QStringLiteral(" (Nein)"), titel);
     return false;
+}
+
+int StilleDialoge::wahl(const QString& text, const QString& titel, const QStringList& knoepfe) {
+    meldung(text + QStringLiteral(" (") + knoepfe.value(knoepfe.size() - 1) + QLatin1Char(')'),
+            titel);
+    return static_cast<int>(knoepfe.size()) - 1;
 }

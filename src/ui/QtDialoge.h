@@ -13,6 +13,7 @@ public:
 
     void meldung(const QString& text, const QString& titel) override;
     bool frage(const QString& text, const QString& titel) override;
+    int wahl(const QString& text, const QString& titel, const QStringList& knoepfe) override;
     std::optional<QString> eingabe(const QString& text, const QString& titel,
                                    const QString& vorgabe) override;
     std::optional<QString> dateiOeffnen(const QString& titel, const QString& dateiname,
@@ -35,6 +36,7 @@ class StilleDialoge : public Dialoge {
 public:
     void meldung(const QString& text, const QString& titel) override;
     bool frage(const QString& text, const QString& titel) override;
+    int wahl(const QString& text, const QString& titel, const QStringList& knoepfe) override;
     std::optional<QString> eingabe(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }

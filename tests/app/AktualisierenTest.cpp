@@ -112,8 +112,12 @@ TEST_F(AktualisierenTest, FehlgeschlagenerPatchLaesstDieDatenbank) {
     const QString ohne01 = arbeit.filePath("ohne01.ptc");
     QFile::copy(patchBauen(), ohne01);
     Database::oeffnen(ohne01)->ausfuehrenNativ("DROP TABLE \"01\"");
+    // Without the question field the program ended when it showed the first task.
+    const QString ohneAufgabe = arbeit.filePath("ohneAufgabe.ptc");
+    QFile::copy(patchBauen(), ohneAufgabe);
+    Database::oeffnen(ohneAufgabe)->ausfuehrenNativ("ALTER TABLE \"01\" DROP COLUMN Aufgabe");
 
-    for (const QString& patch : {text, ohne01}) {
+    for (const QString& patch : {text, ohne01, ohneAufgabe}) {
         SCOPED_TRACE(patch.toStdString());
         dialoge.gezeigt.clear();
         aktualisieren(patch);

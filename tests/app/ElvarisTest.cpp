@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include "app/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
+#include "common/Fremddateien.h"
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
@@ -205,6 +207,61 @@ TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
     // No temporary file is left beside the backup.
     EXPECT_EQ(QDir(arbeit.path()).entryList({".sicherung*"}, QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+// A database that lacks a table or field the program reads, or whose topic tree it cannot
+// read, is refused with its message before the backup is replaced; the program stays on the
+// database it had (a missing field used to end the program when the first task was shown).
+TEST_F(ElvarisTest, UnvollstaendigeDatenbankWirdAbgewiesen) {
+    auto w = starten();
+    ASSERT_TRUE(w->datenbankOeffnen(demo));
+    ASSERT_TRUE(w->urteilAbwarten());
+    const QByteArray sicherung = inhalt(arbeit.filePath("sicherung.sss"));
+    for (const Fremddatenbank& f : fremddatenbanken()) {
+        SCOPED_TRACE(f.name);
+        const QString p = fremddatenbankBauen(arbeit, f);
+        const QByteArray vorher = inhalt(p);
+        dialoge.gezeigt.clear();
+        EXPECT_FALSE(w->datenbankOeffnen(p));
+        ASSERT_EQ(dialoge.meldungen().size(), 1);
+        const QString m = dialoge.meldungen().first();
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8(f.meldung))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(f.grund))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(p))) << m.toStdString();
+        EXPECT_EQ(st.s_datenbank, demo);
+        EXPECT_EQ(w->lernfenster()->datenbank(), demo);
+        EXPECT_EQ(inhalt(arbeit.filePath("sicherung.sss")), sicherung);
+        EXPECT_EQ(inhalt(p), vorher);
+    }
+    EXPECT_TRUE(w->lernfenster()->sitzung().hatAufgabe());
+}
+
+// Copies left by a crash while the backup or a patch was being written go at the next start
+// and at the next opening of that database.
+TEST_F(ElvarisTest, ResteAbgestuerzterErsetzungenVerschwinden) {
+    const pid_t tot = [] {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::_exit(0);
+        }
+        ::waitpid(kind, nullptr, 0);
+        return kind;
+    }();
+    ASSERT_TRUE(QDir(arbeit.path()).mkdir("kurs"));
+    const QString kurs = bauen(arbeit, kleineQuelle(), "kurs/klein.ssw");
+    const QString sicherungsrest =
+        arbeit.filePath(QStringLiteral(".sicherung.sss.neu-%1-0").arg(tot));
+    const QString patchrest = arbeit.filePath(QStringLiteral("kurs/.klein.ssw.neu-%1-2").arg(tot));
+    for (const QString& r : {sicherungsrest, patchrest}) {
+        schreiben(r, QByteArray(1 << 16, 'x'));
+    }
+    auto w = starten();
+    EXPECT_FALSE(QFileInfo::exists(sicherungsrest));
+    EXPECT_TRUE(QFileInfo::exists(patchrest));
+    ASSERT_TRUE(w->datenbankOeffnen(kurs));
+    EXPECT_FALSE(QFileInfo::exists(patchrest));
+    ASSERT_TRUE(w->urteilAbwarten());  // the backup being written beside is no leftover
+    EXPECT_EQ(QDir(arbeit.path()).entryList({".*neu*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(ElvarisTest, SchadenInDerMitteErreichtWederSicherungNochDatei) {

@@ -239,3 +239,35 @@ TEST_F(FormeinstellungTest, SpeichernScheitertDasFensterBleibt) {
     EXPECT_EQ(st.grunddaten.s_name, "Muster");
     EXPECT_EQ(st.grunddaten.i_notengrenze[0], 96);
 }
+
+// Personal data are stored (and printed on the certificate) as Windows-1252: characters outside
+// it would come back as "?". The window names them and keeps what was typed; "ó", "ß" and "€"
+// are stored as they are.
+TEST_F(FormeinstellungTest, ZeichenOhneWindowsCodeWerdenAbgewiesen) {
+    Formeinstellung* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    f->person(1)->setText(QStringLiteral("Żółć"));
+    f->person(2)->setText(QStringLiteral("Łukasz"));
+    f->person(3)->setText(QStringLiteral("1.1.2000 🎂"));
+    klick(f->speichernKnopf());
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList({QStringLiteral("Diese Zeichen kann Elvaris nicht speichern:\n"
+                                          "Name: Ż ł ć\nVorname: Ł\nGeburtsdatum: 🎂\n"
+                                          "Bitte schreiben Sie sie anders (zum Beispiel ohne "
+                                          "Akzent).")}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->person(1)->text(), QStringLiteral("Żółć"));
+    EXPECT_EQ(st.grunddaten.s_name, QString());
+
+    dialoge.gezeigt.clear();
+    f->person(1)->setText(QStringLiteral("Zóß"));
+    f->person(2)->setText(QStringLiteral("Lukasz €"));
+    f->person(3)->setText(QStringLiteral("1.1.2000"));
+    klick(f->speichernKnopf());
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join('\n').toStdString();
+    EXPECT_FALSE(f->isVisible());
+    Grunddaten gelesen;
+    f_grunddatenlesen(demo, gelesen);
+    EXPECT_EQ(gelesen.s_name, QStringLiteral("Zóß"));
+    EXPECT_EQ(gelesen.s_vorname, QStringLiteral("Lukasz €"));
+}

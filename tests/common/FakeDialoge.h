@@ -14,12 +14,14 @@
 class FakeDialoge : public Dialoge {
 public:
     struct Gezeigt {
-        QString art;  // "meldung", "frage", "oeffnen", ...
+        QString art;  // "meldung", "frage", "wahl", "oeffnen", ...
         QString text;
         QString titel;
+        QStringList knoepfe = {};  // of a "wahl"
     };
     std::vector<Gezeigt> gezeigt;
     std::deque<bool> antwortenFrage;
+    std::deque<int> antwortenWahl;  // the index of the button pressed
     std::deque<std::optional<QString>> antwortenDatei;
     std::deque<std::optional<QString>> antwortenEingabe;
     // Runs while a file dialog is open, as the event loop of a real one would (a clock ticks).
@@ -46,6 +48,16 @@ public:
         }
         const bool a = antwortenFrage.front();
         antwortenFrage.pop_front();
+        return a;
+    }
+    int wahl(const QString& text, const QString& titel, const QStringList& knoepfe) override {
+        gezeigt.push_back({QStringLiteral("wahl"), text, titel, knoepfe});
+        if (antwortenWahl.empty()) {
+            ADD_FAILURE() << "unerwartete Frage: " << text.toStdString();
+            return static_cast<int>(knoepfe.size()) - 1;
+        }
+        const int a = antwortenWahl.front();
+        antwortenWahl.pop_front();
         return a;
     }
     std::optional<QString> eingabe(const QString& text, const QString& titel,

@@ -290,6 +290,19 @@ TEST_F(DatabaseTest, NurLesenVerweigertSchreiben) {
     }
 }
 
+// Whatever SQLite says is said in German, naming the file; its English text never reaches a
+// message.
+TEST_F(DatabaseTest, SqliteTexteBleibenDraussen) {
+    auto db = Database::oeffnen(pfad);
+    try {
+        db->ausfuehrenNativ("SELEC 1");
+        ADD_FAILURE();
+    } catch (const Fehler& f) {
+        EXPECT_EQ(f.text(), QStringLiteral("Datenbankfehler in %1 (Fehlernummer 1).")
+                                .arg(QDir::toNativeSeparators(pfad)));
+    }
+}
+
 TEST(Datenbankdatei, AbsturzMitJournalWirdBeimLesenAufgeraeumt) {
     // A transaction cut off by a crash: the database file and its hot journal, copied while a
     // writer had spilled its changes into the file. A reading connection recovers it.

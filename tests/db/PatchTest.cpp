@@ -49,6 +49,9 @@ TEST(Patch, BehaeltGrunddatenUndErsetztAufgaben) {
     const QString db = bauen(dir, kleineQuelle(), "lernen.ssw");
     const QString patch = bauen(dir, neueAusgabe(), "patch.ptc");
     const QByteArray patchVorher = inhalt(patch);
+    // Only the learner may read the database; the new edition keeps that.
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(patch, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 
     Grunddaten g;
     f_grunddatenlesen(db, g);
@@ -60,6 +63,8 @@ TEST(Patch, BehaeltGrunddatenUndErsetztAufgaben) {
     const Datenbankinhalt neu = f_patch(patch, db, g);
 
     EXPECT_EQ(bezeichnungen(db), QStringList({"N1"}));
+    EXPECT_EQ(QFile::permissions(db) & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     // What the patch brings: lists, access record, database type.
     EXPECT_EQ(neu.grunddaten.b_datenbanktyp, Datenbanktyp::Stichwort4);
     EXPECT_EQ(neu.grunddaten.s_passwort, "ptch");
@@ -108,7 +113,20 @@ TEST(Patch, FehlschlagLaesstDatenbankUnveraendert) {
         {datei("halb.ptc", inhalt(gut).left(20000)), "ist keine Aufgabendatenbank"},
         {dir.filePath("fehlt.ptc"), "fehlt.ptc"},
         {datenbank("ohne01.ptc", [](Database& d) { d.ausfuehrenNativ("DROP TABLE \"01\""); }),
-         "die Tabelle 01 fehlt"},
+         "Die Tabelle 01 fehlt in der Datenbank"},
+        // The whole schema is checked before the copy replaces anything: a patch without a field
+        // of the task table, or without the access record, would fail only when a task is shown.
+        {datenbank(
+             "ohneAufgabe.ptc",
+             [](Database& d) { d.ausfuehrenNativ("ALTER TABLE \"01\" DROP COLUMN Aufgabe"); }),
+         "ist keine Aufgabendatenbank:\nDas Feld Aufgabe fehlt in der Tabelle 01 der "
+         "Datenbank"},
+        {datenbank("ohneZugang.ptc",
+                   [](Database& d) {
+                       d.ausfuehrenNativ("DROP TABLE \"Stru-4-1\"");
+                       d.ausfuehrenNativ("DROP TABLE \"stru1-1\"");
+                   }),
+         "Die Tabelle stru1-1 fehlt in der Datenbank"},
         {datenbank("kurz.ptc",
                    [](Database& d) {
                        d.ausfuehrenNativ(

@@ -23,6 +23,7 @@
 #include "editor/FormNeuhilf.h"
 #include "editor/RichTextControl.h"
 #include "editor/RtfLeser.h"
+#include "editor/frmPrintPreview.h"
 
 using rtfbeispiel::beschreibung;
 
@@ -86,10 +87,14 @@ TEST_F(FormNeuhilfTest, LoesungOeffnenBearbeitenSpeichernWiederOeffnen) {
         bearbeitet.join('\n').contains(QStringLiteral("GS-10 |18pt|b|auto|0|Arial] [neu|18pt|i|")))
         << bearbeitet.join('\n').toStdString();
 
+    // A file only its owner may read stays so after the save.
+    const auto nurEigentuemer = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(loesung, nurEigentuemer);
     menue("menuspeichern")->trigger();
     EXPECT_TRUE(dialoge.gezeigt.empty()) << dialoge.meldungen().join('\n').toStdString();
     EXPECT_FALSE(text()->document()->isModified());
     EXPECT_TRUE(inhalt(loesung).contains("neu"));
+    EXPECT_EQ(QFile::permissions(loesung) & 0x7077, nurEigentuemer);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no leftovers
 
     FakeDialoge d2;
@@ -193,18 +198,27 @@ TEST_F(FormNeuhilfTest, SchliessenFragtNachAenderungen) {
     ASSERT_TRUE(fenster->f_dateioffnen(loesung, FormNeuhilf::Dateiformat::Rtf));
     QSignalSpy geschlossen(fenster.get(), &FormNeuhilf::geschlossen);
     QTest::keyClicks(text(), QStringLiteral("x"));
+    // "Abbrechen": the window stays with its document.
+    dialoge.antwortenWahl = {2};
+    menue("menubeenden")->trigger();
+    EXPECT_TRUE(fenster->isVisible());
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].art, QStringLiteral("wahl"));
+    EXPECT_TRUE(dialoge.gezeigt[0].text.endsWith(" wurde geändert.\nÄnderungen speichern?"));
+    EXPECT_EQ(dialoge.gezeigt[0].knoepfe, QStringList({"&Ja", "&Nein", "Abbrechen"}));
     // "Ja", but saving fails: the window stays.
     QFile::remove(loesung);
     QDir(dir.path()).mkdir(QFileInfo(loesung).fileName());
-    dialoge.antwortenFrage = {true};
+    dialoge.gezeigt.clear();
+    dialoge.antwortenWahl = {0};
     menue("menubeenden")->trigger();
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(geschlossen.count(), 0);
     ASSERT_EQ(dialoge.gezeigt.size(), 2u);
-    EXPECT_EQ(dialoge.gezeigt[0].art, QStringLiteral("frage"));
-    EXPECT_TRUE(dialoge.gezeigt[0].text.endsWith(" wurde geändert.\nÄnderungen speichern?"));
+    EXPECT_EQ(dialoge.gezeigt[1].art, QStringLiteral("meldung"));
+    EXPECT_TRUE(text()->document()->isModified());
     // "Nein": closed without saving.
-    dialoge.antwortenFrage = {false};
+    dialoge.antwortenWahl = {1};
     menue("menubeenden")->trigger();
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_EQ(geschlossen.count(), 1);
@@ -260,13 +274,12 @@ TEST_F(FormNeuhilfTest, DruckenAufPdf) {
     const QString t = pdf::text(pdfDatei());
     EXPECT_TRUE(t.contains(QString::fromUtf8("Lösung zu GS-10"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromUtf8("zweiter Absatz")));
-    // Printing sets the left and top margin to 300 twips (15 pt).
-    EXPECT_EQ(text()->seite().links, 300);
-    EXPECT_EQ(text()->seite().oben, 300);
+    // The document prints with its own margins (1000 twips, 50 pt) and keeps them.
+    EXPECT_EQ(text()->seite(), (Seitenwerte{11906, 16837, 1000, 800, 900, 700}));
     const auto woerter = pdf::woerter(pdfDatei());
     const auto gegeben = pdf::finde(woerter, QStringLiteral("Gegeben:"));
     ASSERT_TRUE(gegeben);
-    EXPECT_NEAR(gegeben->xMin, 15, 1.5);
+    EXPECT_NEAR(gegeben->xMin, 50, 1.5);
     EXPECT_EQ(pdf::bilder(pdfDatei()), 1);
 
     // Cancelling the dialog prints nothing and says nothing.
@@ -281,6 +294,36 @@ TEST_F(FormNeuhilfTest, DruckenAufPdf) {
     menue("menudrucken")->trigger();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Der Drucker kann nicht angesprochen werden: "));
+}
+
+// One document, one printout: "&Drucken" of the editor and "&Print" of the preview put the same
+// words at the same places on the same pages, also after the page setup changed the margins.
+TEST_F(FormNeuhilfTest, EditorUndVorschauDruckenGleich) {
+    ASSERT_TRUE(fenster->f_dateioffnen(loesung, FormNeuhilf::Dateiformat::Rtf));
+    Seitenwerte s = text()->seite();
+    s.links = 2000;
+    text()->setSeite(s);
+    const auto lage = [](const QString& datei) {
+        QStringList l;
+        for (const pdf::Wort& w : pdf::woerter(datei)) {
+            l << QStringLiteral("%1@%2,%3").arg(w.text).arg(qRound(w.xMin)).arg(qRound(w.yMin));
+        }
+        return l;
+    };
+    menue("menudrucken")->trigger();
+    const QStringList editor = lage(pdfDatei());
+    const int seiten = pdf::seiten(pdfDatei());
+    QFile::remove(pdfDatei());
+    {
+        frmPrintPreview vorschau(*text(), fenster->windowTitle(), drucker, dialoge, fenster.get());
+        vorschau.drucken();
+    }
+    EXPECT_EQ(pdf::seiten(pdfDatei()), seiten);
+    EXPECT_EQ(lage(pdfDatei()), editor);
+    ASSERT_FALSE(editor.isEmpty());
+    EXPECT_TRUE(editor.join(' ').contains("Gegeben:@100,")) << editor.join(' ').toStdString();
+    EXPECT_EQ(text()->seite().links, 2000);
+    EXPECT_EQ(text()->zoom(), 100);
 }
 
 TEST_F(FormNeuhilfTest, DruckbereichUndKopien) {

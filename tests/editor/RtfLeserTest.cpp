@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,7 +14,10 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "editor/Dokumentbild.h"
 #include "editor/RtfLeser.h"
+#include "editor/RtfSchreiber.h"
+#include "formula/Codeseite.h"
 
 namespace {
 
@@ -143,7 +147,9 @@ TEST(RtfLeser, KaputteEingabenBehaltenIhrenText) {
         {"{\\rtf1 }}}}}} zu viele", " zu viele"},
         {"{\\rtf1 \\'zz \\'4 \\u \\u-1 \\ucx \\fs99999999999999 \\", "zz 99 "},
         {"{\\rtf1 \\u0 \\'00 \\u65535 x y}", "  y"},  // NUL and U+FFFF are dropped
-        {"{\\rtf1 vor{\\pict\\pngblip 89504e47zz}{\\pict\\jpegblip 1}nach}", "vornach"},
+        // Pictures that cannot be shown stand as placeholders.
+        {"{\\rtf1 vor{\\pict\\pngblip 89504e47zz}{\\pict\\jpegblip 1}nach}",
+         QStringLiteral("vor\uFFFC\uFFFCnach")},
         {"{\\rtf1 " + QString(5000, '{') + "tief" + QString(5000, '}') + " flach}", "tief flach"},
         {"{\\rtf1 " + QString(20000, '\\') + "}", QString(10000, '\\')},
         {QString("{\\rtf1 \\") + QString(100, 'a') + "123456789012345 Text}",
@@ -282,4 +288,180 @@ TEST(RtfLeser, EinfuegenAnDerSchreibmarke) {
     const auto bilder = bilderVon(d);
     ASSERT_EQ(bilder.size(), 1u);
     EXPECT_FALSE(d.resource(QTextDocument::ImageResource, QUrl(bilder[0].name())).isNull());
+}
+
+namespace {
+
+QString rtfDatei(const char* name) {
+    QFile f(QStringLiteral(ELVARIS_RTF_DATEN "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f_ausAnsi(f.readAll());
+}
+
+// The paragraphs and tables of the top level, in order: a paragraph's text, or "[Tabelle RxS]".
+QStringList gliederung(const QTextDocument& d) {
+    QStringList l;
+    for (auto it = d.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            l << QStringLiteral("[Tabelle %1x%2]").arg(t->rows()).arg(t->columns());
+        } else if (it.currentBlock().isValid()) {
+            l << it.currentBlock().text();
+        }
+    }
+    return l;
+}
+
+}  // namespace
+
+// The fallback of a \uN is skipped wherever the \uN stands: inside a skipped group (bookmarks,
+// fields, as LibreOffice writes them around headings) it must not eat a letter after the group.
+TEST(RtfLeser, UnicodeErsatzZaehltNurInSeinerGruppe) {
+    struct Fall {
+        const char* rtf;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"{\\rtf1 {\\*\\bkmkstart \\u252\\'fc}Zweitens}", "Zweitens"},
+        {"{\\rtf1 {\\*\\bkmkstart \\u220\\'dcberschrift}{\\*\\bkmkend \\u220\\'dcberschrift}"
+         "\\u220\\'dcberschrift}",
+         "Überschrift"},
+        {"{\\rtf1 \\u252\\'fcber \\u8364?}", "über €"},
+        {"{\\rtf1 \\uc2\\u252\\'c3\\'bc x}", "ü x"},
+        {"{\\rtf1 \\uc0\\u937 Ohm}", "ΩOhm"},
+        {"{\\rtf1 {\\u8364}x}", "€x"},
+        {"{\\rtf1 {\\fonttbl{\\f0 Ar\\u252\\'fcl;}}Text}", "Text"},
+    };
+    for (const Fall& f : faelle) {
+        QTextDocument d;
+        RtfLeser::lesen(QString::fromUtf8(f.rtf), d);
+        EXPECT_EQ(d.toPlainText(), QString::fromUtf8(f.text)) << f.rtf;
+    }
+}
+
+// Files as LibreOffice and pandoc write them: headings with bookmarks, tables, non-ASCII as \uN
+// with a fallback. Text, formats and tables come through, and a table follows its paragraph
+// without an empty one between. pandoc ends each cell with "\par\cell", which LibreOffice too
+// reads as the text and an empty paragraph after it.
+TEST(RtfLeser, DateienAndererProgramme) {
+    QTextDocument lo;
+    RtfLeser::lesen(rtfDatei("libreoffice.rtf"), lo);
+    EXPECT_EQ(gliederung(lo),
+              QStringList({"Überschrift", "Erstens fett und kursiv, Ärger über Öl € Łukasz.",
+                           "[Tabelle 2x2]", "Zweitens", ""}));
+    EXPECT_EQ(formatVon(lo, "berschrift").fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatVon(lo, "kursiv").fontItalic(), true);
+    QTextTable* t = ersteTabelle(lo);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("B2 Ω"));
+
+    QTextDocument pandoc;
+    RtfLeser::lesen(rtfDatei("pandoc.rtf"), pandoc);
+    EXPECT_EQ(gliederung(pandoc),
+              QStringList({"Überschrift", "Text mit fett, kursiv, Ärger € Łukasz Ω.",
+                           "[Tabelle 3x2]", "", "Zweitens", ""}));
+    t = ersteTabelle(pandoc);
+    ASSERT_NE(t, nullptr);
+    for (int r = 0; r < t->rows(); ++r) {
+        for (int s = 0; s < t->columns(); ++s) {
+            EXPECT_EQ(t->cellAt(r, s).lastCursorPosition().block().text(), QString());
+        }
+    }
+    EXPECT_EQ(t->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("Größe"));
+    EXPECT_EQ(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("470 Ω"));
+    EXPECT_EQ(formatVon(pandoc, "fett").fontWeight(), QFont::Bold);
+}
+
+// Windows bitmaps (DIB) are shown; a metafile Qt cannot draw stands as a placeholder that says
+// so, and the document written again carries the metafile as it was.
+TEST(RtfLeser, DibUndPlatzhalterFuerMetafiles) {
+    const QString rtf = rtfDatei("bilder-dib-wmf.rtf");
+    QTextDocument d;
+    RtfLeser::lesen(rtf, d);
+    const auto bilder = bilderVon(d);
+    ASSERT_EQ(bilder.size(), 3u);
+    const QImage dib = Dokumentbild::bild(d, bilder[0].name());
+    ASSERT_EQ(dib.size(), QSize(3, 2));
+    EXPECT_EQ(dib.pixelColor(0, 0), QColor(Qt::red));  // rows are stored bottom up
+    EXPECT_EQ(dib.pixelColor(2, 1), QColor(Qt::green));
+    EXPECT_DOUBLE_EQ(bilder[0].width(), 30.0);
+    const QImage palette = Dokumentbild::bild(d, bilder[1].name());
+    ASSERT_EQ(palette.size(), QSize(2, 2));
+    EXPECT_EQ(palette.pixelColor(0, 1), QColor(Qt::blue));
+    EXPECT_EQ(palette.pixelColor(1, 1), QColor(Qt::white));
+
+    EXPECT_DOUBLE_EQ(bilder[2].width(), 100.0);  // its goal size, 1500 x 750 twips
+    EXPECT_DOUBLE_EQ(bilder[2].height(), 50.0);
+    const QString wmf = bilder[2].stringProperty(Dokumentbild::kOriginalRtf);
+    EXPECT_EQ(wmf,
+              "{\\pict\\wmetafile8\\picw2000\\pich1000\\picwgoal1500\\pichgoal750\n"
+              "0100090000036e0000000000050000000b0200000000\n}");
+    EXPECT_FALSE(Dokumentbild::bild(d, bilder[2].name()).isNull());
+    EXPECT_TRUE(bilder[0].stringProperty(Dokumentbild::kOriginalRtf).isEmpty());
+
+    const QString geschrieben = RtfSchreiber::schreiben(d);
+    EXPECT_TRUE(geschrieben.contains(wmf));
+    EXPECT_EQ(geschrieben.count("\\pngblip"), 2);
+    QTextDocument wieder;
+    RtfLeser::lesen(geschrieben, wieder);
+    EXPECT_EQ(wieder.toPlainText(), d.toPlainText());
+    EXPECT_EQ(bilderVon(wieder).at(2).stringProperty(Dokumentbild::kOriginalRtf), wmf);
+}
+
+// A damaged file's picture sizes (goal sizes of millions of twips, scaled up tenfold) end at
+// the largest picture Word makes, keeping the picture's proportions; the layout of such a
+// document used to run for minutes.
+TEST(RtfLeser, RiesigeBildgroessenWerdenBegrenzt) {
+    struct Fall {
+        const char* name;
+        const char* woerter;
+        double breite;
+        double hoehe;
+    };
+    const Fall faelle[] = {
+        {"gewoehnlich", "\\picwgoal1500\\pichgoal750", 100.0, 50.0},
+        {"riesig hoch", "\\picwgoal1500\\pichgoal75001000", 1500.0 / 15, 31680.0 / 15},
+        {"zehnfach", "\\picwgoal31680\\pichgoal15840\\picscalex1000\\picscaley1000", 31680.0 / 15,
+         15840.0 / 15},
+        {"breit vergroessert", "\\picwgoal31680\\pichgoal3168\\picscalex200", 31680.0 / 15,
+         3168.0 / 15 / 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTextDocument d;
+        RtfLeser::lesen(QStringLiteral("{\\rtf1 Vor {\\pict\\wmetafile8%1 0100090000036e00}"
+                                       " Nach\\par}")
+                            .arg(QLatin1String(f.woerter)),
+                        d);
+        const auto bilder = bilderVon(d);
+        ASSERT_EQ(bilder.size(), 1u);
+        EXPECT_NEAR(bilder[0].width(), f.breite, 0.01);
+        EXPECT_NEAR(bilder[0].height(), f.hoehe, 0.01);
+        d.setTextWidth(390);
+        EXPECT_GT(d.documentLayout()->documentSize().height(), 0.0);
+    }
+}
+
+// A picture's format and size words count only in its own group: a \pngblip that a damaged file
+// puts into a colour table inside the picture makes no picture, so writing and reading again
+// gives the same document.
+TEST(RtfLeser, BildwoerterNurInDerBildgruppe) {
+    struct Fall {
+        const char* rtf;
+        std::size_t bilder;
+    };
+    const Fall faelle[] = {
+        {"{\\rtf1 {\\pict\\picwgoal300\\pichgoal300{\\colortbl;\\pngblip;}0ea255a2ac} Ende\\par}",
+         0},
+        {"{\\rtf1 {\\pict\\wmetafile8\\picwgoal300\\pichgoal300 0100} Ende\\par}", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rtf);
+        QTextDocument d;
+        RtfLeser::lesen(QString::fromLatin1(f.rtf), d);
+        EXPECT_EQ(bilderVon(d).size(), f.bilder);
+        QTextDocument wieder;
+        RtfLeser::lesen(RtfSchreiber::schreiben(d), wieder);
+        EXPECT_EQ(wieder.toRawText(), d.toRawText());
+        EXPECT_EQ(bilderVon(wieder).size(), f.bilder);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <functional>
 
 #include "common/Rtfbeispiel.h"
 #include "editor/RtfLeser.h"
@@ -49,7 +50,8 @@ TEST(RtfSchreiber, SiebenBitMitEscapes) {
     for (const QChar c : rtf) {
         ASSERT_LT(c.unicode(), 128) << rtf.toStdString();
     }
-    EXPECT_TRUE(rtf.contains("\\'e4\\'df\\'80 \\u937? \\u-10179?\\u-8704? \\{a\\}\\\\b\\tab \\~"))
+    EXPECT_TRUE(rtf.contains(
+        "\\'e4\\'df\\'80 \\u937\\'3f \\u-10179\\'3f\\u-8704\\'3f \\{a\\}\\\\b\\tab \\~"))
         << rtf.toStdString();
     QTextDocument zurueck;
     RtfLeser::lesen(rtf, zurueck);
@@ -74,5 +76,92 @@ TEST(RtfSchreiber, LeeresDokumentUndLeereAbsaetze) {
         RtfLeser::lesen(RtfSchreiber::schreiben(d), zurueck);
         EXPECT_EQ(zurueck.toPlainText(), text);
         EXPECT_EQ(zurueck.blockCount(), d.blockCount());
+    }
+}
+
+namespace {
+
+QStringList gliederung(const QTextDocument& d) {
+    QStringList l;
+    for (auto it = d.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            l << QStringLiteral("[Tabelle %1x%2 Rand %3]")
+                     .arg(t->rows())
+                     .arg(t->columns())
+                     .arg(t->format().border());
+        } else if (it.currentBlock().isValid()) {
+            l << it.currentBlock().text();
+        }
+    }
+    return l;
+}
+
+QTextTable* tabelle(QTextCursor& c, const QString& text) {
+    QTextTableFormat f;
+    f.setBorder(1);
+    QTextTable* t = c.insertTable(1, 2, f);
+    t->cellAt(0, 0).firstCursorPosition().insertText(text);
+    c = t->lastCursorPosition();
+    c.movePosition(QTextCursor::NextBlock);
+    return t;
+}
+
+}  // namespace
+
+// Other programs end a paragraph only with \par: the paragraph before a table gets one (or
+// LibreOffice and pandoc put it into the first cell). Borders are written; read back, the
+// document has the same paragraphs, with no empty one added before a table.
+TEST(RtfSchreiber, TabellenWieAndereProgrammeSieLesen) {
+    struct Fall {
+        const char* name;
+        std::function<void(QTextCursor&)> bauen;
+    };
+    const Fall faelle[] = {
+        {"Absatz, Tabelle, Absatz",
+         [](QTextCursor& c) {
+             c.insertText("Vor");
+             tabelle(c, "A1");
+             c.insertText("Nach");
+         }},
+        {"Tabelle am Anfang",
+         [](QTextCursor& c) {
+             tabelle(c, "A1");
+             c.insertText("Nach");
+         }},
+        {"leerer Absatz am Ende einer Zelle",
+         [](QTextCursor& c) {
+             QTextTable* t = tabelle(c, "b");
+             QTextCursor z = t->cellAt(0, 0).lastCursorPosition();
+             z.insertBlock();
+             c.insertText("Nach");
+         }},
+        {"zwei Tabellen und ein leerer Absatz",
+         [](QTextCursor& c) {
+             c.insertText("Vor");
+             c.insertBlock();
+             tabelle(c, "A1");
+             tabelle(c, "B1");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTextDocument d;
+        QTextCursor c(&d);
+        f.bauen(c);
+        const QString rtf = RtfSchreiber::schreiben(d);
+        QTextDocument zurueck;
+        RtfLeser::lesen(rtf, zurueck);
+        EXPECT_EQ(gliederung(zurueck), gliederung(d)) << rtf.toStdString();
+        EXPECT_EQ(zurueck.toRawText(), d.toRawText());
+        // Every \trowd that opens a table follows a \par, unless the document starts with it.
+        for (qsizetype i = rtf.indexOf("\\trowd"); i >= 0; i = rtf.indexOf("\\trowd", i + 1)) {
+            const QString davor = rtf.left(i).trimmed();
+            EXPECT_TRUE(davor.endsWith("\\par") || davor.endsWith("\\row") ||
+                        davor.endsWith("\\uc1"))
+                << rtf.toStdString();
+        }
+        EXPECT_TRUE(
+            rtf.contains("\\clbrdrt\\brdrs\\brdrw15\\clbrdrl\\brdrs\\brdrw15\\clbrdrb"
+                         "\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx"));
     }
 }

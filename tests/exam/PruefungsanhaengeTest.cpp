@@ -281,6 +281,7 @@ TEST_F(PruefungsanhaengeTest, CadProgrammInDerPruefungsdatei) {
     weiter();
     weiter();
     ASSERT_EQ(aktuell(), "GS-14");
+    dialoge.antwortenWahl = {0};
     klick(K::Cad);
     EXPECT_EQ(gestartet(), QStringList({"Programm " + programm + " spannungsteiler.sch"}));
 }

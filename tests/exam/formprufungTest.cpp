@@ -353,3 +353,28 @@ TEST_F(formprufungTest, JedesAufgabenfensterHatSeineEigenenAnzeigeflags) {
     QTest::keyClicks(zeile, "P=U*I");
     EXPECT_EQ(zeile->text(), QStringLiteral("P=U*I"));
 }
+
+// Another program holds the exam file's write lock longer than the program waits while ">" is
+// clicked: a message naming the file, and the task stays with the answer typed into it; once
+// the lock is gone the same click records the answer and moves on.
+TEST_F(formprufungTest, SperreBeimWeiterBehaeltDieAntwort) {
+    w = starten();
+    weiter();
+    ASSERT_EQ(aktuell(), QStringLiteral("P2"));
+    QTest::keyClicks(w->ansicht()->textBox(0), "R");
+    auto anderer = Database::oeffnen(datei);
+    anderer->ausfuehrenNativ("BEGIN IMMEDIATE");
+    dialoge.gezeigt.clear();
+    weiter();
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QDir::toNativeSeparators(datei)))
+        << dialoge.meldungen()[0].toStdString();
+    EXPECT_TRUE(dialoge.meldungen()[0].contains("anderweitig benutzt"))
+        << dialoge.meldungen()[0].toStdString();
+    EXPECT_EQ(aktuell(), QStringLiteral("P2"));
+    EXPECT_EQ(w->ansicht()->textBox(0)->text(), QStringLiteral("R"));
+    anderer->ausfuehrenNativ("COMMIT");
+    weiter();
+    EXPECT_EQ(aktuell(), QStringLiteral("P3"));
+    EXPECT_EQ(merkerIn(datei, "P2"), QStringLiteral("R;;;;;"));
+}

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 
@@ -146,18 +147,67 @@ TEST_F(FormlernenDruckenTest, GeaenderteZusammenstellungFragtBeimSchliessen) {
     FormNeuhilf* dok = lernen->dokumentfenster();
     ASSERT_NE(dok, nullptr);
     QTest::keyClicks(dok->text(), QStringLiteral(" Name:"));
-    // Kept open ("Ja", and the save dialog cancelled): the learning window stays too.
-    dialoge.antwortenFrage = {true};
+    // Kept open ("Ja", and the save dialog cancelled; or "Abbrechen"): the learning window
+    // stays too.
+    dialoge.antwortenWahl = {0, 2};
     dialoge.antwortenDatei = {std::nullopt};
+    lernen->close();
     lernen->close();
     EXPECT_TRUE(lernen->isVisible());
     EXPECT_TRUE(dok->isVisible());
     // "Nein": both close.
-    dialoge.antwortenFrage = {false};
+    dialoge.antwortenWahl = {1};
     lernen->close();
     EXPECT_FALSE(lernen->isVisible());
     EXPECT_EQ(dialoge.gezeigt.front().text,
               QStringLiteral("Das Dokument wurde geändert.\nÄnderungen speichern?"));
+}
+
+// Another database, a patch or the end of the program: what was typed into a composition is
+// never lost without a question that can be answered "Abbrechen".
+TEST_F(FormlernenDruckenTest, ZusammenstellungGehtNieOhneFrageVerloren) {
+    const QString andere = bauen(arbeit, kleineQuelle(), "andere.ssw");
+    const QString patch = bauen(arbeit, kleineQuelle(), "neu.ptc");
+    geheZu("BE-02");
+    menue("menuaufgabeundBilddrucken")->trigger();
+    const QByteArray demoVorher = inhalt(demo);
+    QPointer<FormNeuhilf> dok = lernen->dokumentfenster();
+    ASSERT_NE(dok, nullptr);
+    QTest::keyClicks(dok->text(), QStringLiteral(" Name: Erika"));
+    const QString getippt = dok->text()->toPlainText();
+    const auto bleibt = [&] {
+        ASSERT_FALSE(dok.isNull());
+        EXPECT_TRUE(dok->isVisible());
+        EXPECT_EQ(dok->text()->toPlainText(), getippt);
+        EXPECT_EQ(haupt->lernfenster(), lernen);
+        EXPECT_EQ(st.s_datenbank, demo);
+        EXPECT_EQ(inhalt(demo), demoVorher);
+    };
+    // "Ja" with the save dialog cancelled, then "Abbrechen": each time nothing happens.
+    for (const int antwort : {0, 2}) {
+        SCOPED_TRACE(antwort);
+        dialoge.gezeigt.clear();
+        dialoge.antwortenWahl = {antwort, antwort};
+        dialoge.antwortenDatei = {std::nullopt, std::nullopt};
+        EXPECT_FALSE(haupt->datenbankOeffnen(andere));
+        bleibt();
+        EXPECT_FALSE(haupt->patchEinspielen(patch));
+        bleibt();
+        EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join('\n').toStdString();
+    }
+    dialoge.antwortenWahl = {2};
+    EXPECT_FALSE(haupt->close());
+    bleibt();
+    // Hidden, the learning window still asks.
+    haupt->lernfenster()->parentWidget()->hide();
+    dialoge.antwortenWahl = {2};
+    EXPECT_FALSE(haupt->datenbankOeffnen(andere));
+    bleibt();
+    // "Nein" lets it go: the other database opens.
+    dialoge.antwortenWahl = {1};
+    EXPECT_TRUE(haupt->datenbankOeffnen(andere));
+    EXPECT_TRUE(dok.isNull() || !dok->isVisible());
+    EXPECT_EQ(st.s_datenbank, andere);
 }
 
 TEST_F(FormlernenDruckenTest, BildNurAufDerCd) {

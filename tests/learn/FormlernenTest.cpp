@@ -775,3 +775,45 @@ TEST(FormlernenBilderTest, BilderNebenDerDatenbank) {
         EXPECT_TRUE(dialoge.meldungen().filter("Bild").isEmpty());
     }
 }
+
+namespace {
+class FormlernenFremd : public LernGuiT<> {
+protected:
+    FormlernenFremd() : LernGuiT(11) {}
+};
+}  // namespace
+
+// Another program holds the database's write lock longer than the program waits (3 s) while
+// ">" is clicked: a message, and the task stays on screen with the answer typed into it.
+TEST_F(FormlernenFremd, SperreBeimWeiterBehaeltDieAntwort) {
+    klick(lernen->navigationsknopf(3));
+    ASSERT_EQ(aktuell(), QStringLiteral("BE-02"));
+    lernen->ansicht()->textBox(0)->setText(QStringLiteral("Kondensator"));
+    auto anderer = Database::oeffnen(demo);
+    anderer->ausfuehrenNativ("BEGIN IMMEDIATE");
+    klick(lernen->navigationsknopf(3));
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList({QStringLiteral("Die Datenbank %1 wird gerade anderweitig benutzt.")
+                               .arg(QDir::toNativeSeparators(demo))}));
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-02"));
+    EXPECT_EQ(lernen->ansicht()->textBox(0)->text(), QStringLiteral("Kondensator"));
+    EXPECT_EQ(lernen->windowTitle(), QStringLiteral("Aufgabe: 2"));
+    // Released, the same click records the answer and moves on.
+    anderer->ausfuehrenNativ("COMMIT");
+    klick(lernen->navigationsknopf(3));
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-10"));
+    klick(lernen->navigationsknopf(1));
+    EXPECT_TRUE(lernen->sitzung().aktuell().antwortmerker.contains(QStringLiteral("Kondensator")));
+}
+
+// The file changes under the running program (another program renames the task table): showing
+// the next task fails with a message instead of ending the program, and the task stays.
+TEST_F(FormlernenFremd, TabelleVerschwindetWaehrendDesLaufs) {
+    Database::oeffnen(demo)->ausfuehrenNativ("ALTER TABLE \"01\" RENAME TO weg");
+    klick(lernen->navigationsknopf(3));
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QDir::toNativeSeparators(demo)))
+        << dialoge.meldungen()[0].toStdString();
+    EXPECT_EQ(aktuell(), QStringLiteral("BE-01"));
+    EXPECT_FALSE(lernen->navigationsknopf(1)->isEnabled());  // still the first task
+}

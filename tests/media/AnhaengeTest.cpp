@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include "common/FakeDialoge.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
+#include "common/Pdf.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
 #include "editor/FormNeuhilf.h"
@@ -131,7 +135,14 @@ TEST_F(AnhaengeTest, CadSuchenSpeichernStarten) {
     EXPECT_EQ(lernen->sitzung().aktuell().animationspfad, programm);
     EXPECT_TRUE(medien->gestartet.empty());  // not started in this click
 
+    // Started only once the learner saw the whole command and said yes.
+    dialoge.gezeigt.clear();
+    dialoge.antwortenWahl = {0};
     klick(Medienknopf::Cad);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].text, "Die Aufgabe möchte ein Programm starten:\n\n" + programm +
+                                           " spannungsteiler.sch\n\nStarten Sie es nur, wenn Sie "
+                                           "der Datenbank vertrauen. Starten?");
     ASSERT_EQ(medien->gestartet.size(), 1u);
     EXPECT_EQ(medien->gestartet[0].programm, programm);
     EXPECT_EQ(medien->gestartet[0].argumente, QStringList({"spannungsteiler.sch"}));
@@ -153,7 +164,34 @@ TEST_F(AnhaengeTest, TipNachDerAuswertung) {
     const QString text = loesung->text()->toPlainText();
     EXPECT_TRUE(text.startsWith("Lösungsweg: unbelasteter Spannungsteiler")) << text.toStdString();
     EXPECT_TRUE(text.contains("U2 = 15 V · 4,7 kΩ / 14,7 kΩ = 4,80 V")) << text.toStdString();
+
+    // The course's file is shown, not handed over for editing: typing, formatting and saving
+    // change nothing, closing asks nothing, printing works.
+    const QString datei = arbeit.filePath("Bilder/loesung_gs14.rtf");
+    const QByteArray vorher = inhalt(datei);
+    dialoge.gezeigt.clear();
+    loesung->text()->setFocus();
+    QTest::keyClicks(loesung->text(), QStringLiteral("ueberschrieben"));
+    QTest::keyClick(loesung->text(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(loesung->text(), Qt::Key_Delete);
+    QTest::keyClick(loesung->text(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(loesung->text(), Qt::Key_S, Qt::ControlModifier);
+    for (const char* name :
+         {"menuspeichern", "menuspeichernunter", "menuoeffnen", "menufett", "menurechts"}) {
+        QAction* a = loesung->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    EXPECT_FALSE(loesung->speichern());
+    EXPECT_EQ(loesung->text()->toPlainText(), text);
+    EXPECT_FALSE(loesung->text()->document()->isModified());
+    loesung->findChild<QAction*>("menudrucken")->trigger();
+    EXPECT_TRUE(pdf::text(pdfDatei()).contains("Lösungsweg"))
+        << pdf::text(pdfDatei()).toStdString();
     loesung->close();
+    EXPECT_TRUE(dialoge.gezeigt.empty()) << dialoge.meldungen().join('\n').toStdString();
+    EXPECT_EQ(inhalt(datei), vorher);
 }
 
 TEST_F(AnhaengeTest, NotizWirdInDieAufgabeGeschrieben) {
@@ -234,4 +272,108 @@ TEST_F(AnhaengeTest, FehlendeDateienUndStartfehler) {
               QStringList({"Die angegebene Quelle konnte nicht gefunden werden",
                            "Die angegebene Quelle konnte nicht gefunden werden"}));
     EXPECT_EQ(dialoge.gezeigt.back().titel, "Elvaris");
+}
+
+namespace {
+
+// A database from elsewhere whose own settings point the animation folder at the system's
+// programs and the HTML folder at /etc, and whose tasks name programs and files there.
+QJsonObject feindlicheQuelle(const QString& ziel) {
+    QJsonObject q = kleineQuelle();
+    q.insert("grunddaten", QJsonObject{{"fach", "Fremd"},
+                                       {"pfadanimation", "/usr/bin/"},
+                                       {"pfadhtml", "/etc/"},
+                                       {"pfaddateien", "/usr/share/"}});
+    q.insert("aufgaben", QJsonArray{QJsonObject{{"freieantwort", "F1"},
+                                                {"Grundtyp", 4},
+                                                {"Aufgabe", "Bitte auf Ani klicken"},
+                                                {"Animation", "touch"},
+                                                {"Parameter", ziel},
+                                                {"Hypertext", "passwd"},
+                                                {"Animationspfad", "/usr/bin/shred"}},
+                                    QJsonObject{{"freieantwort", "F2"},
+                                                {"Grundtyp", 4},
+                                                {"Aufgabe", "CAD"},
+                                                {"Animationspfad", "/usr/bin/shred"},
+                                                {"Parameter", "../../../../etc/hostname"}}});
+    return q;
+}
+
+}  // namespace
+
+// A task database cannot start a program, nor hand one a path outside the program's own media
+// folders, without the learner seeing the whole command and saying yes; "Ja, immer für diese
+// Datenbank" is kept in the working folder, for that database and that command only.
+TEST_F(AnhaengeTest, FremdeDatenbankStartetNichtsOhneZustimmung) {
+    const QString ziel = arbeit.filePath("angefasst");
+    const QString fremd = bauen(arbeit, feindlicheQuelle(ziel), "fremd.ssw");
+    ASSERT_TRUE(haupt->datenbankOeffnen(fremd));
+    lernen = haupt->lernfenster();
+    haupt->lernenBefehl();
+    ASSERT_EQ(lernen->sitzung().aktuell().freieantwort, "F1");
+    ASSERT_EQ(st.grunddaten.s_pfadanimation, "/usr/bin/");
+    dialoge.gezeigt.clear();
+    medien->gestartet.clear();
+    const QString frage = "Die Aufgabe möchte ein Programm starten:\n\n/usr/bin/touch " + ziel +
+                          "\n\nStarten Sie es nur, wenn Sie der Datenbank vertrauen. Starten?";
+
+    dialoge.antwortenWahl = {2};  // "Nein"
+    klick(Medienknopf::Animation);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].text, frage);
+    EXPECT_EQ(dialoge.gezeigt[0].knoepfe,
+              QStringList({"&Ja", "Ja, immer für diese Datenbank", "&Nein"}));
+    EXPECT_TRUE(medien->gestartet.empty());
+
+    dialoge.antwortenWahl = {0, 1};  // "Ja" asks again next time, "Ja, immer ..." does not
+    klick(Medienknopf::Animation);
+    klick(Medienknopf::Animation);
+    klick(Medienknopf::Animation);
+    EXPECT_EQ(dialoge.gezeigt.size(), 3u);
+    ASSERT_EQ(medien->gestartet.size(), 3u);
+    EXPECT_EQ(medien->gestartet[0].programm, "/usr/bin/touch");
+    EXPECT_EQ(medien->gestartet[0].argumente, QStringList({ziel}));
+
+    // A file of /etc is not opened unasked either.
+    dialoge.gezeigt.clear();
+    dialoge.antwortenWahl = {2};
+    klick(Medienknopf::Html);
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_TRUE(dialoge.gezeigt[0].text.contains("\n\n/etc/passwd\n\n"))
+        << dialoge.gezeigt[0].text.toStdString();
+    EXPECT_TRUE(medien->geoeffnet.empty());
+
+    // "CAD" with a parameter file that climbs out of its folder starts nothing and asks nothing.
+    dialoge.gezeigt.clear();
+    dialoge.antwortenEingabe = {"F2"};
+    QTest::mouseClick(lernen->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    ASSERT_EQ(lernen->sitzung().aktuell().freieantwort, "F2");
+    klick(Medienknopf::Cad);
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList({"Die Parameterdatei ../../../../etc/hostname liegt nicht im Ordner "
+                           "/usr/share/; das Programm wird nicht gestartet."}));
+    EXPECT_EQ(medien->gestartet.size(), 3u);
+
+    // The answer lives in the working folder, not in the database: after a new start the same
+    // command of the same database goes without a question; another database asks.
+    EXPECT_TRUE(QFileInfo::exists(arbeit.filePath("freigaben.json")));
+    EXPECT_FALSE(inhalt(fremd).contains("touch\""));
+    haupt.reset();
+    AppState st2;
+    FakeDialoge dialoge2;
+    haupt = programm(st2, dialoge2);
+    const QString kopie = arbeit.filePath("kopie.ssw");
+    QFile::copy(fremd, kopie);
+    for (const QString& db : {fremd, kopie}) {
+        SCOPED_TRACE(db.toStdString());
+        ASSERT_TRUE(haupt->datenbankOeffnen(db));
+        haupt->lernenBefehl();
+        dialoge2.gezeigt.clear();
+        dialoge2.antwortenWahl = {2};
+        medien->gestartet.clear();
+        QTest::mouseClick(haupt->lernfenster()->mmKnopf(Medienknopf::Animation), Qt::LeftButton);
+        EXPECT_EQ(dialoge2.gezeigt.size(), db == fremd ? 0u : 1u);
+        EXPECT_EQ(medien->gestartet.size(), db == fremd ? 1u : 0u);
+    }
+    haupt.reset();  // it works on st2 and dialoge2 until its end
 }

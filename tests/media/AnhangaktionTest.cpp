@@ -10,6 +10,7 @@
 #include "db/Grunddaten.h"
 #include "db/Recordset.h"
 #include "media/Anhangaktion.h"
+#include "media/Freigaben.h"
 #include "tasks/Aufgabenzeile.h"
 
 namespace {
@@ -219,4 +220,82 @@ TEST(Anhangaktion, FeldSchreiben) {
     rs->moveLast();
     rs->moveNext();  // no current row
     EXPECT_THROW(f_feldSchreiben(*rs, "Notiz", "x"), Fehler);
+}
+
+// The parameter file of "CAD" stays inside the folder of other files: a name that climbs out,
+// an absolute one or a link pointing elsewhere starts nothing.
+TEST_F(AnhangaktionTest, CadParameterBleibtImOrdner) {
+    const QString prog = datei(lokal.filePath("cad/zeichner"), true);
+    const QString fremd = datei(lokal.filePath("fremd.sch"));
+    ASSERT_TRUE(QFile::link(fremd, g.s_pfaddateien + "verweis.sch"));
+    for (const char* parameter :
+         {"../../../../etc/hostname", "..\\fremd.sch", "/etc/hostname", "verweis.sch"}) {
+        SCOPED_TRACE(parameter);
+        const Anhangaktion a = f_cadklick(g, prog, parameter);
+        EXPECT_EQ(a.art, Art::Meldung);
+        EXPECT_EQ(a.text, QStringLiteral("Die Parameterdatei %1 liegt nicht im Ordner %2; das "
+                                         "Programm wird nicht gestartet.")
+                              .arg(parameter, g.s_pfaddateien));
+    }
+}
+
+// Every program a task starts is asked about, showing the whole command; a file is asked about
+// only when it lies outside the program's own media folders (a database's settings may point
+// its folders anywhere, a link may lead out of them).
+TEST_F(AnhangaktionTest, StartfrageZeigtDenGanzenBefehl) {
+    const QStringList eigene = {g.s_pfadhtml, g.s_pfadanimation, g.s_cdhtml};
+    const QString prog = datei(g.s_pfadanimation + "sim", true);
+    datei(g.s_pfadhtml + "ohm.htm");
+    datei(lokal.filePath("fremd/geheim.htm"));
+    ASSERT_TRUE(QFile::link(lokal.filePath("fremd/geheim.htm"), g.s_pfadhtml + "link.htm"));
+
+    const auto p = f_startfrage(f_animationstarten(g, "sim", "-x \"zwei Worte\""), eigene);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->befehl, QStringList({QFileInfo(prog).absoluteFilePath(), "-x", "zwei Worte"}));
+    EXPECT_EQ(p->text, "Die Aufgabe möchte ein Programm starten:\n\n" +
+                           QFileInfo(prog).absoluteFilePath() +
+                           " -x \"zwei Worte\"\n\nStarten Sie es nur, wenn Sie der Datenbank "
+                           "vertrauen. Starten?");
+
+    EXPECT_FALSE(f_startfrage(f_dokumentzeigen(g, "ohm.htm"), eigene));
+    const auto link = f_startfrage(f_dokumentzeigen(g, "link.htm"), eigene);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->befehl, QStringList({g.s_pfadhtml + "link.htm"}));
+    Grunddaten fremd = g;
+    fremd.s_pfadhtml = lokal.filePath("fremd") + '/';
+    const auto ausserhalb = f_startfrage(f_dokumentzeigen(fremd, "geheim.htm"), eigene);
+    ASSERT_TRUE(ausserhalb);
+    EXPECT_TRUE(ausserhalb->text.startsWith(
+        "Die Aufgabe möchte eine Datei außerhalb der Medienordner von Elvaris öffnen:\n\n" +
+        lokal.filePath("fremd/geheim.htm")))
+        << ausserhalb->text.toStdString();
+    EXPECT_FALSE(f_startfrage(f_urlklick("https://example.org/"), eigene));
+
+    EXPECT_EQ(f_befehlstext({"/usr/bin/rm", "-rf", "mein Ordner", "a\"b", ""}),
+              "/usr/bin/rm -rf \"mein Ordner\" \"a\\\"b\" \"\"");
+}
+
+// "Ja, immer für diese Datenbank" holds for exactly that command of exactly that database, in
+// a file of the working folder, and survives a new start.
+TEST(Freigaben, GeltenJeDatenbankUndBefehl) {
+    QTemporaryDir arbeit;
+    QTemporaryDir kurs;
+    const QString db = kurs.filePath("kurs.ssw");
+    schreiben(db, "x");
+    const QStringList befehl{"/usr/bin/touch", "/tmp/x"};
+    Freigaben f(Freigaben::imArbeitsordner(arbeit.path()));
+    EXPECT_FALSE(f.erlaubt(db, befehl));
+    f.merken(db, befehl);
+    f.merken(db, befehl);
+    Freigaben neu(Freigaben::imArbeitsordner(arbeit.path()));
+    EXPECT_TRUE(neu.erlaubt(db, befehl));
+    EXPECT_TRUE(neu.erlaubt(kurs.path() + "/./kurs.ssw", befehl));  // the same file
+    EXPECT_FALSE(neu.erlaubt(db, {"/usr/bin/touch", "/tmp/y"}));
+    EXPECT_FALSE(neu.erlaubt(db, {"/usr/bin/touch"}));
+    EXPECT_FALSE(neu.erlaubt(kurs.filePath("andere.ssw"), befehl));
+    EXPECT_EQ(QDir(arbeit.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"freigaben.json"}));
+    // A file that is no list of answers holds none.
+    schreiben(Freigaben::imArbeitsordner(arbeit.path()), "kaputt");
+    EXPECT_FALSE(neu.erlaubt(db, befehl));
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QProcess>
 
 #include "common/Fixture.h"
+#include "common/Fremddateien.h"
 #include "formula/Formelcompclass.h"
 #include "tasks/Datenbankpruefung.h"
 
@@ -70,7 +72,56 @@ TEST(Datenbankpruefung, BeschaedigteDateiWirdAlsSolcheGemeldet) {
     Formelcompclass o;
     const QStringList befunde = f_datenbankPruefen(p, ELVARIS_DEMO_BILDER, o);
     ASSERT_FALSE(befunde.isEmpty());
-    EXPECT_TRUE(befunde.first().startsWith("Die Datei ist beschädigt: "))
-        << befunde.first().toStdString();
+    EXPECT_EQ(befunde, QStringList({QStringLiteral("Die Datei %1 ist beschädigt: die Prüfung ihrer "
+                                                   "Seiten fand 1 Fehler.")
+                                        .arg(QDir::toNativeSeparators(p))}));
     EXPECT_EQ(inhalt(p), daten);
+}
+
+// Every file the program refuses at opening is reported, naming the file, in German.
+TEST(Datenbankpruefung, MeldetWasDasProgrammAbweist) {
+    QTemporaryDir dir;
+    Formelcompclass o;
+    for (const Fremddatenbank& f : fremddatenbanken()) {
+        SCOPED_TRACE(f.name);
+        const QString p = fremddatenbankBauen(dir, f);
+        const QStringList b = f_datenbankPruefen(p, dir.path(), o);
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_TRUE(b[0].contains(QString::fromUtf8(f.grund))) << b[0].toStdString();
+        EXPECT_TRUE(b[0].contains(QDir::toNativeSeparators(p))) << b[0].toStdString();
+    }
+    // A type the program does not know is shown as an information page: reported, not refused.
+    const QString p = bauen(dir, kleineQuelle(), "grundtyp.ssw");
+    Database::oeffnen(p)->ausfuehrenNativ(
+        "UPDATE \"01\" SET Grundtyp = 999 WHERE freieantwort = 'A1'");
+    EXPECT_EQ(f_datenbankPruefen(p, dir.path(), o),
+              QStringList({"A1: Grundtyp 999 ist unbekannt; die Aufgabe wird als "
+                           "Informationsseite gezeigt und nie bewertet"}));
+}
+
+// elvaris-db check as the teacher calls it: each file the program refuses ends with its finding,
+// the file's name and exit 1, never "Keine Befunde."; the demo passes.
+TEST(Datenbankpruefung, KommandoMeldetWasDasProgrammAbweist) {
+    QTemporaryDir dir;
+    const auto pruefen = [&dir](const QString& p, const QString& bilder = {}) {
+        QProcess proc;
+        proc.start(QStringLiteral(ELVARIS_DB),
+                   {QStringLiteral("check"), p, bilder.isEmpty() ? dir.path() : bilder});
+        EXPECT_TRUE(proc.waitForFinished(60000));
+        return std::pair{proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput() +
+                                                            proc.readAllStandardError())};
+    };
+    const auto [gut, gutText] = pruefen(bauen(dir, f_jsonLesen(ELVARIS_DEMO_JSON), "demo.ssw"),
+                                        QStringLiteral(ELVARIS_DEMO_BILDER));
+    EXPECT_EQ(gut, 0) << gutText.toStdString();
+    EXPECT_EQ(gutText, QStringLiteral("Keine Befunde.\n"));
+    for (const Fremddatenbank& f : fremddatenbanken()) {
+        SCOPED_TRACE(f.name);
+        const QString p = fremddatenbankBauen(dir, f);
+        const auto [code, text] = pruefen(p);
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.grund))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(p))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Keine Befunde"))) << text.toStdString();
+    }
 }
