@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # The Debian package: `cpack -G DEB` in a build folder. Its dependencies come from the shared
 # libraries the programs link (dpkg-shlibdeps); the maintainer scripts update the desktop and
 # MIME databases.

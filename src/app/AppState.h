@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The program-wide values: working folder, open database, current selection, basic data,
 // topic arrays, unit groups and the lists of the selector. One instance, owned by the main

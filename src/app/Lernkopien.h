@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A task database the learner cannot write (a course on a read-only network share, a disc) is
 // learned from the learner's own copy in the working folder: the program writes into every

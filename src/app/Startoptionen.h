@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The command line of `elvaris`. One table of options drives the parser and the help text, so
 // that every option the program understands is listed in --help.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Files handed to the program from the command line or the file manager: each kind opens as its
 // name promises.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The exam compiler "Selector": topics, types, levels, difficulties and the number of tasks
 // make an exam from the open task database; it is saved as an exam file, loaded again, run as

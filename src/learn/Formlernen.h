@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The learning window: works through a selection of tasks with immediate evaluation.
 // Lernsitzung owns the connection, the recordset and the run's decisions; the task-window base

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The selector panel of the learning window ("Auswahl"): topic tree, keyword and tour lists,
 // type boxes and the two up-downs; "OK" opens the selection.
 

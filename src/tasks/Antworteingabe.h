@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Answer entry in a task view: the key filters and checks of the value and unit boxes, the
 // ticking of multiple-choice answers and the right mouse button that hands a row to the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What a task window shows for one task: which answer area, which rows with which texts,
 // limits and places, the question box height. The three task windows apply the same plan;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The task view shared by the three task windows: question box, picture frame, the
 // multiple-choice area, the answer rows and the free-answer box. It applies an Anzeigeplan

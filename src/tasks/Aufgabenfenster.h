@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The base of the three task windows (learning window Formlernen, exam windows formprufung
 // and Formtrouble through Pruefungsfenster). It owns what every task window has: the task view

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Qt's own texts (file dialogs, message box buttons, context menus of text boxes) in German,
 // whatever language the desktop speaks: the program speaks German throughout. The texts come

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Installs Elvaris into a temporary prefix, checks the desktop files, starts the installed
 # program on the installed demo, builds the Debian package and looks inside it. Nothing is
 # installed into the system.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // elvaris-db: builds task databases from readable JSON and prints them back; reads the results
 // of an exam room.
 
