@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Installs what is missing, builds and starts Elvaris on the demo database.
 # The demo folder of the build tree is the working folder. Further arguments go to the
 # program, e.g. ./run.sh --screenshot bild.png

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Evaluation of formula answers as the scoring does it: three value sets per formula.
 
 #include <benchmark/benchmark.h>

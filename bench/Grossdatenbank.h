@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A generated task database for the benchmarks: a full topic tree, 40 unit groups and
 // `anzahl` tasks of every type, their question texts `textgroesse` characters longer.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The class overview of an exam room: the result files of 30 candidates of a 40-task exam read
 // and scored with the full exam, as the window does every 10 seconds; and the CSV and text made
 // of it. The room is built as a class builds it: the exam released into a folder, every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The yardstick of the start benchmark: an empty Qt main window, shown, its picture taken and
 // saved as `elvaris --screenshot` does it, then the end. Argument: the picture file (BMP).
 

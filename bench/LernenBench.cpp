@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The learning window on 10 000 tasks, offscreen: "OK" of the selector with the root chosen,
 // and ">" from task to task.
 

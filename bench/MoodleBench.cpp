@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Moodle XML with 10 000 tasks: the export of a generated database and the import of that
 // file into a new one (reading, mapping, rich text and writing the database); and a bank of
 // 8 000 questions whose pasted pictures are all called "image.png", each of another content.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Opening a task database: keyword lists, topic tree and basic data, with the page-by-page
 // check beside them (a file the program does not know) and without it (a file it left sound at
 // its last end). Arguments: number of tasks, extra characters per question text.

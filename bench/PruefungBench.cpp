@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Exams: the final evaluation of a 100-task exam holding all six task types, and saving a
 // 100-task exam compiled from a database of 10 000 tasks (working copy, copied tasks, cut down,
 // stored under its name).

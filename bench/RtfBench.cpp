@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The RTF reader on one long paragraph of 10 KB and 40 KB (reading must grow linearly), and a
 // text of 1 MB without blanks, read and laid out at the width of the question box.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The whole program as a learner starts it: from the start of the process until the learning
 // window shows its first task, its picture is taken (offscreen) and the program has ended, on
 // the demo and on generated task databases. The yardstick is an empty Qt main window that shows

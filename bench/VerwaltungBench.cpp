@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The learning statistics and the patch update on large task databases. Arguments: number of
 // tasks, extra characters per question text (long texts are what the statistics must not read).
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // What the tool windows compute on one press of "Ausrechnen" or one click of an up-down:
 // the largest systems of the network solver and the equivalent circuits.
 

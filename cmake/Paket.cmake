@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # The Debian package: `cpack -G DEB` in a build folder. Its dependencies come from the shared
 # libraries the programs link (dpkg-shlibdeps); the maintainer scripts update the desktop and
 # MIME databases.
@@ -18,6 +21,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's German texts of the standard dialogs are data files that no library links; the shared
+# libraries' dependencies are added to this one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # Qt loads its window-system plugins and the SVG plugins (window icon, SVG task pictures) at
 # run time: dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, libqt6svg6")

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Builds the release preset, runs every benchmark program five times per benchmark and ends
 # with one table of the medians, then the start ratios of the program against an empty Qt main
 # window (the start benchmark takes its own median of seven starts). Further arguments go to

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Builds one libFuzzer target (the first argument) with clang in build/fuzz, installing clang and
 # its runtime first when they are missing. Called by the fuzz-*.sh scripts from the root.
 set -euo pipefail

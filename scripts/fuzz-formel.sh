@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Runs the formula engine's libFuzzer target for the given number of seconds (default 600).
 # Findings land in build/fuzz/funde/. Not part of ./test.sh.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Runs the Moodle import's libFuzzer target for the given number of seconds (default 600). The
 # corpus starts from the question banks of the exchange tests. Findings land in
 # build/fuzz/funde-moodle/. Not part of ./test.sh.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Runs the RTF reader's and writer's libFuzzer target for the given number of seconds
 # (default 600). First it reads the large inputs once each (one paragraph of 40 KB, a text of
 # 1 MB without blanks), then it fuzzes the corpus. Findings land in build/fuzz/funde-rtf/.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 """Writes the circuit drawings of the equivalent-circuit tool and the star-delta pictures as
 SVG into src/tools/bilder/ (symbols after IEC 60617: resistor a rectangle, inductor four
 arcs, capacitor two plates). Run it after changing a drawing; the SVGs are committed."""

@@ -1,11 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Elvaris: learning and examining electrical engineering.
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "app/AppState.h"
@@ -16,9 +21,13 @@
 #include "learn/Formlernen.h"
 #include "ui/Anwendung.h"
 #include "ui/QtDialoge.h"
+#include "ui/Uebersetzung.h"
 #include "ui/Zufall.h"
 
 namespace {
+// What the start-up found, for whoever looks (QT_LOGGING_RULES="elvaris.start.info=true").
+Q_LOGGING_CATEGORY(kStart, "elvaris.start", QtWarningMsg)
+
 int falscherAufruf(const QString& fehler) {
     QTextStream(stderr) << "elvaris: " << fehler << "\nMehr mit: elvaris --help\n";
     return 2;
@@ -56,6 +65,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Elvaris"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.elvaris.Elvaris"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/elvaris.svg")));
+    if (const QTranslator* t = f_qtDeutschLaden(app)) {
+        qCInfo(kStart).noquote() << "Qt-Texte:" << t->filePath();
+    } else {
+        QTextStream(stderr) << "elvaris: Die deutschen Texte der Standarddialoge fehlen (Paket "
+                               "qt6-translations-l10n); sie erscheinen englisch.\n";
+    }
 
     QString fehler;
     const auto optionen =
@@ -98,14 +113,17 @@ int main(int argc, char** argv) {
         dialoge->meldung(einrichtfehler, QStringLiteral("Elvaris"));
     }
     fenster.starten(arbeitsordner);
-    if (!optionen->datenbank.isEmpty() && fenster.datenbankOeffnen(optionen->datenbank) &&
-        (!optionen->screenshot.isEmpty() || !optionen->aufgabe.isEmpty() ||
-         optionen->zoom != 100)) {
-        if (!optionen->screenshot.isEmpty()) {
-            fenster.resize(1000, 860);  // large enough to show the whole learning window
-        }
-        fenster.lernenBefehl();
-        if (Formlernen* lernen = fenster.lernfenster()) {
+    if (optionen->arbeitsordner.isEmpty() && einrichtfehler.isEmpty() &&
+        optionen->screenshot.isEmpty()) {
+        fenster.demoAnbieten(f_programmdaten(QApplication::applicationDirPath()));
+    }
+    if (!optionen->screenshot.isEmpty()) {
+        fenster.resize(1000, 860);  // large enough to show the whole learning window
+    }
+    if (!optionen->datenbank.isEmpty()) {
+        fenster.startdateiOeffnen(optionen->datenbank);
+        Formlernen* lernen = fenster.lernfenster();
+        if (lernen != nullptr && lernen->isVisible()) {
             if (!optionen->aufgabe.isEmpty()) {
                 lernen->geheZuBezeichnung(optionen->aufgabe);
             }

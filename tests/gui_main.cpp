@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Window tests run offscreen in one application, the program's own: an exception that leaves
 // an event handler fails the running test with its message instead of ending the run.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "app/AppState.h"
 
 #include "db/Fehler.h"
@@ -17,6 +20,7 @@ void AppState::uebernehmen(const QString& pfad, Datenbankinhalt&& inhalt) {
 
 void AppState::schliessen(const Grunddaten& ohneDatenbank) {
     s_datenbank.clear();
+    s_datenbankOriginal.clear();
     grunddaten = ohneDatenbank;
     themen = {};
     listen = {};

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The program-wide values: working folder, open database, current selection, basic data,
 // topic arrays, unit groups and the lists of the selector. One instance, owned by the main
@@ -23,6 +26,9 @@ struct AppState {
 
     QString s_startpfad;
     QString s_datenbank;
+    // The database the learner chose when s_datenbank is their own copy of it (Lernkopien),
+    // else empty. Its media folders lie beside the original.
+    QString s_datenbankOriginal;
     QString s_auswahlsql = kStandardauswahl;
     int i_aufgabenzahl = 0;
     int i_rechnerliste = 20;
@@ -50,6 +56,12 @@ struct AppState {
     // What the task windows share with the program.
     Aufgabenumgebung aufgabenumgebung() const {
         return {s_startpfad, grunddaten, themen.s_einheiten, o_formel, i_rechnerliste, bo_mcfest};
+    }
+
+    // The file beside which the media of the database `pfad` lie: the original of the learner's
+    // copy, otherwise the database itself.
+    QString medienbasis(const QString& pfad) const {
+        return pfad == s_datenbank && !s_datenbankOriginal.isEmpty() ? s_datenbankOriginal : pfad;
     }
 
     // Makes `pfad` the open database with what opening it read (its check, if any, is set

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The data disc and the media folders. A data disc is a mounted optical volume with the marker
 // file "ssw.txt" in its root; the drive scan records its media folders, and the local media

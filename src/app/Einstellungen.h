@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The decisions of the settings window: the password, the grade boxes, the folder choice and
 // what "Speichern und  Beenden" takes over into the basic data.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The settings window "Einstellungen": grade thresholds, personal data for the certificate,
 // media folders and the shuffling of multiple-choice answers. Einstellungen decides; saving

@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "app/Startoptionen.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -96,20 +100,43 @@ QString fehlerText(const QStringList& argumente) {
 
 }  // namespace
 
+Dateiart f_dateiart(const QString& pfad) {
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    if (endung == QLatin1String("psw")) {
+        return Dateiart::Pruefung;
+    }
+    if (endung == QLatin1String("ptc")) {
+        return Dateiart::Patch;
+    }
+    return Dateiart::Aufgabendatenbank;
+}
+
 QString f_startoptionenHilfe() {
     QString h = QStringLiteral(
-        "Aufruf: elvaris [OPTIONEN] [DATENBANK.ssw]\n"
+        "Aufruf: elvaris [OPTIONEN] [DATENBANK.ssw | PRÜFUNG.psw | PATCH.ptc]\n"
         "Elvaris – Lernen und Prüfen in der Elektrotechnik\n\n");
     h += zeile(QStringLiteral("DATENBANK.ssw"),
                QStringLiteral("diese Aufgabendatenbank gleich öffnen"));
+    h += zeile(QStringLiteral("PRÜFUNG.psw"),
+               QStringLiteral("diese Prüfung im Prüfungsgenerator laden (wie „Prüfung laden“)"));
+    h += zeile(QStringLiteral("PATCH.ptc"),
+               QStringLiteral("eine Aufgabendatenbank mit diesem Patch aktualisieren"));
     for (const Option& o : optionen()) {
         h += zeile(aufruf(o), o.text);
     }
     return h;
 }
 
+QString f_lizenzhinweis() {
+    return QStringLiteral(
+        "Copyright (C) 2026 Die Elvaris-Entwickler\n"
+        "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
+        "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+        "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n");
+}
+
 QString f_versionstext() {
-    return QStringLiteral("Elvaris %1\n").arg(QStringLiteral(ELVARIS_VERSION));
+    return QStringLiteral("Elvaris %1\n").arg(QStringLiteral(ELVARIS_VERSION)) + f_lizenzhinweis();
 }
 
 std::optional<Startoptionen> f_startoptionen(const QStringList& argumente, const QString& basis,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "app/elvaris.h"
 
 #include <QAction>
@@ -19,6 +22,7 @@
 
 #include "app/AppState.h"
 #include "app/Formeinstellung.h"
+#include "app/Lernkopien.h"
 #include "db/Aufgabendatenbank.h"
 #include "db/Dateiersetzung.h"
 #include "db/Fehler.h"
@@ -39,6 +43,9 @@
 namespace {
 
 const QString kTitel = QStringLiteral("Elvaris");
+const QString kFrageSchreibschutz = QStringLiteral(
+    "Diese Datenbank ist schreibgeschützt. Eine eigene Kopie im Arbeitsordner anlegen und damit "
+    "lernen?");
 
 // The fixed background: a light circuit sketch on white.
 QPixmap hintergrund() {
@@ -219,6 +226,10 @@ void elvaris::statusZeigen() {
         return;
     }
     QString text = QStringLiteral("Datenbank: %1").arg(QFileInfo(m_st.s_datenbank).fileName());
+    if (!m_st.s_datenbankOriginal.isEmpty()) {
+        text += QStringLiteral(" (eigene Kopie von %1)")
+                    .arg(QDir::toNativeSeparators(m_st.s_datenbankOriginal));
+    }
     if (!m_st.grunddaten.s_fach.isEmpty()) {
         text += QStringLiteral("   Fach: %1").arg(m_st.grunddaten.s_fach);
     }
@@ -303,8 +314,37 @@ void elvaris::oeffnenBefehl() {
     datenbankOeffnen(*pfad);
 }
 
-bool elvaris::datenbankOeffnen(const QString& pfad) {
+bool elvaris::datenbankOeffnen(const QString& gewaehlt) {
     urteilAbwarten();  // the check of the previous database ends first
+    // A database the learner cannot write is learned from their own copy.
+    Lernkopien kopien(m_st.s_startpfad);
+    QString pfad = kopien.kopie(gewaehlt);
+    bool neueKopie = false;
+    if (pfad.isEmpty()) {
+        pfad = gewaehlt;
+        if (QFileInfo(gewaehlt).isFile() && !f_schreibbar(gewaehlt)) {
+            if (!m_dialoge.frage(kFrageSchreibschutz, kTitel)) {
+                return false;
+            }
+            try {
+                pfad = kopien.anlegen(gewaehlt);
+            } catch (const Fehler& f) {
+                m_dialoge.meldung(f.text(), kTitel);
+                return false;
+            }
+            neueKopie = true;
+        }
+    }
+    if (!datenbankLaden(pfad, kopien.original(pfad))) {
+        if (neueKopie) {
+            kopien.verwerfen(pfad);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool elvaris::datenbankLaden(const QString& pfad, const QString& original) {
     try {
         f_log(m_st.s_startpfad, m_zufall,
               QStringLiteral("Login: ") + QDir::toNativeSeparators(pfad));
@@ -373,6 +413,7 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
         }
     }
     m_st.uebernehmen(pfad, std::move(inhalt));
+    m_st.s_datenbankOriginal = original;
     m_st.datenbankpruefung = pruefung;
     m_abgelehnt.reset();
     f_resteEntfernen(pfad);  // the copy of a patch that a crash interrupted
@@ -389,6 +430,9 @@ bool elvaris::datenbankOeffnen(const QString& pfad) {
                 },
                 Qt::QueuedConnection);
         });
+    }
+    if (m_auswahl != nullptr) {
+        m_auswahl->datenbankGeoeffnet();
     }
     // The learning window is loaded hidden and starts its run on the new database; a run on
     // the previous database ends here.
@@ -506,6 +550,10 @@ void elvaris::pruefungBefehl() {
     if (!urteilAbwarten()) {
         return;
     }
+    auswahlZeigen();
+}
+
+void elvaris::auswahlZeigen() {
     if (m_auswahl == nullptr) {
         m_auswahl = new frmselect(m_st, m_dialoge, m_zufall, m_mdi);
         m_auswahl->anhaengeSetzen(*m_anhaenge);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The main window `elvaris` and how the program hangs together.
 //
@@ -27,7 +30,8 @@
 //
 // Attachments (sound, video, documents, programs, notes) of every task window go through the
 // one Anhaenge instance owned here, which starts things outside the program only through
-// Medienstart. The settings window, the patch update and the help page: elvaris_verwaltung.cpp.
+// Medienstart. The settings window, the patch update and the help page: elvaris_verwaltung.cpp;
+// files handed to the program: elvaris_dateien.cpp.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -78,12 +82,30 @@ public:
 
     // Start-up steps: flags, tables, working folder, drive scan, sound check, media folders.
     void starten(const QString& startpfad);
+    // After the start in the learner's own working folder: when the package brought a newer
+    // demo than the learner's copy came from, asks whether to take it; the old copy with its
+    // progress stays beside it. Either answer is noted, so the same demo is asked about once.
+    // True when the new demo is in place.
+    bool demoAnbieten(const QString& programmdaten);
     // "&Öffnen": asks for a file, then opens it.
     void oeffnenBefehl();
     // Opening a database as one operation; false when a step failed (its message was shown).
-    // True means the first task is loaded; the verdict on a file being checked may still close
-    // the database (urteilAnwenden).
+    // A database the learner cannot write is offered as their own copy in the working folder,
+    // and once there is one, the copy opens instead of the original. True means the first
+    // task is loaded; the verdict on a file being checked may still close the database
+    // (urteilAnwenden).
     bool datenbankOeffnen(const QString& pfad);
+    // A file handed to the program (command line, double click in the file manager), by its
+    // kind: a task database opens with the learning window on its first task, an exam file in
+    // the exam compiler, a patch offers to update a task database. elvaris_dateien.cpp.
+    void startdateiOeffnen(const QString& pfad);
+    // Where an exam file handed to the program goes: an exam released for an exam room to the
+    // candidate's start ("Prüfung ablegen…"), any other into the exam compiler as "Prüfung
+    // laden" does.
+    void pruefungsdateiOeffnen(const QString& pfad);
+    // A patch file handed to the program: asks which task database it updates, opens that one
+    // and patches it. Cancelling the question changes nothing; false then or on a failure.
+    bool patchAnbieten(const QString& patchdatei);
     // The verdict on the open database, once it is there: a failed check or backup closes the
     // database with its message. Runs by itself when the verdict comes.
     void urteilAnwenden();
@@ -115,6 +137,7 @@ public:
     QAction* aktion(Menue m) const;
     const Farbtabelle& farbtabelle() const;
     QMdiArea* mdi() const { return m_mdi; }
+    QLabel* statuszeile() const { return m_status; }
     // "&Lernen": shows the learning window loaded at the opening of the database, or starts a
     // new run in a new one when the learner closed it.
     void lernenBefehl();
@@ -146,6 +169,11 @@ private:
     // The learning window anew on the open database; false when it could not start or the old
     // one was kept.
     bool lernfensterLaden();
+    // Opening the file `pfad` itself: log, reading, backup copy, learning window. `original`:
+    // the database chosen when `pfad` is the learner's copy of it, else empty.
+    bool datenbankLaden(const QString& pfad, const QString& original);
+    // The exam compiler, created on first use and loaded anew when it was closed.
+    void auswahlZeigen();
     // Ends the learning window's run; false when the learner kept its composition.
     bool lernfensterSchliessen();
     // Closes the learning window's composition, which asks about its changes; false when the

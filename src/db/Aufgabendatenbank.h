@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The procedures that read and write the auxiliary tables of a task database when it is
 // opened or the settings are saved. Each opens its own short-lived connection to the file.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A task database as readable JSON, for authors and for the demo and test fixtures.
 // Texts in the JSON are plain; scrambling happens on the way into the database and is undone

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A task database, exam file or exam template: an SQLite file opened with the flags the caller
 // asks for. Statements arrive in the Jet dialect and pass through JetSql before they run.

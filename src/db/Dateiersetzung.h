@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Replacing a file without ever losing it: the new content is written beside the target and
 // renamed over it (rename replaces atomically), so at every moment the target is either the old

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A failure inside the core with a German text for the user. Procedures trap it at their
 // own boundary and show their message; the text says what went wrong underneath.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // How many tasks each main area (Gebiet1 0..9) holds, and how many of them were solved
 // (nutzung > 0) and answered wrongly (unrichtig > 0): the counts of the learning statistics,

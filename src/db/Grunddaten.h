@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The basic data of a task database (table stru-01 and the access record of Stru-4-1) and the
 // media folders, local and on the data disc. Read when a database is opened, written back by

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The program speaks the Jet dialect (table names such as 01 and stru-01, [bracketed] names,
 // true/false, SELECT ... INTO <file>.<table>). This translator turns exactly the statement

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The update of a task database from a patch file (a complete task database, usually ".ptc"):
 // the tasks, topics, unit groups and access record come from the patch, the basic data (grade

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The page-by-page check of a database the program does not know (Sicherung::bekannt) and its
 // backup, on a thread of their own, so that the first task shows while they run.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The recordset operations the program relies on. A dynaset is the key set of row ids in the
 // statement's order; its current row is read fresh on every move, so it sees what other

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Tables and fields of task databases and of the exam template. The odd field names of the
 // auxiliary tables are part of the file format and stay exactly as they are.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Whether a file has every table and field the program reads from a task database. Opening,
 // the patch update and `elvaris-db check` ask before anything is read, written or replaced,

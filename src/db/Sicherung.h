@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The backup copy "sicherung.sss" in the working folder holds the open database as the program
 // found it when it was opened, so that the learner can go back to it. A damaged file never

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The topic tree of the selector as data: keys, texts, pictures and order. The learning
 // window shows it; the selection statement reads which nodes are chosen (picture 2).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Text scrambling of the task database and the usage log. Both transformations work on
 // Windows-1252 codes (formula/Codeseite.h) and are their own inverse.

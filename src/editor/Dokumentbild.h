@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Pictures inside a QTextDocument: kept as image resources under a name made from their
 // content, so that pictures from different documents never collide when text moves between

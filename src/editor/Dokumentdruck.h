@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // f_dokumentdrucken: prints the document of a rich-text control at a zoom, after the print
 // dialog. Used by "&Drucken" of the document editor (100 %) and by the learning window's

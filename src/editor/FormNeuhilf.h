@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The document editor "Hilfe-Editor": shows a rich-text document (a task's solution file, or
 // a composition of question text and picture for printing), lets it be edited and saved as

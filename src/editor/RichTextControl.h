@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The rich-text control of the document editor: a text edit that carries the document's page
 // values, its print zoom and the stylesheet settings of the page setup, lays the document out

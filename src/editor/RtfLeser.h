@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Our RTF reader: turns the rich text of question texts and solution documents into a
 // QTextDocument. It knows groups, the font and colour tables, bold, italic, underline,

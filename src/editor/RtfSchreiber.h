@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Our RTF writer: a QTextDocument as RTF that RtfLeser reads back with the same text and
 // formatting (font, size, bold, italic, underline, strike-through, colour, sub- and

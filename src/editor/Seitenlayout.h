@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A document laid out in pages as it will be printed: the text area of the page values,
 // the text enlarged by the print zoom. Paints single pages into any sheet rectangle (preview

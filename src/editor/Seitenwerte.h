@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The page values of a document (paper size and margins, in twips) and the arithmetic of the
 // page setup: paper sizes, the conversion between twips and the text of a box, and the rule

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The print preview without its window: the current page, one or two pages, the zoom level,
 // which buttons are enabled, where the page pictures go in the view and how far the scroll

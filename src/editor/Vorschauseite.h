@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // One page picture of the print preview: white paper with the page painted at the
 // page-painting zoom that fits the picture. A left click is reported with the Shift state.

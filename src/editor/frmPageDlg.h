@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The page setup dialog "Page Setup" for the document of a rich-text control: paper size,
 // paper width and height, the four margins (shown in centimetres), and the stylesheet

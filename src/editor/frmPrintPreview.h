@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The print preview "Print Preview" of a rich-text control's document: one or two pages at
 // fit, 75 % or 100 %, paging, zooming by buttons or by a click on a page, and printing. The

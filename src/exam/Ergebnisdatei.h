@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A candidate's result file in an exam room: a copy of the released exam whose table 01 holds
 // the candidate's answers (markers and ticks, as in any exam file) and whose table "Ergebnis"

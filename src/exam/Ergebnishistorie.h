@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The result history of an exam file: field "27rh" of the first row of "stru-4-1", stored
 // scrambled. Unscrambled it reads "xyz" and the entries, newest first, each "percentage:grade_",

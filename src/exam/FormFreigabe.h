@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // "Prüfung freigeben": where the exam room is, the exam's name, whether the candidates see their
 // result at the end, which runs they may take and how many versions (A to D) are drawn.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The teacher's class overview of an exam room ("Klassenübersicht"): every candidate with
 // status, answered tasks, time, points, percent and grade, per task how many solved it, and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The candidate's start of a released exam: who sits it (typed, or picked from the class list
 // "klasse.csv" the teacher put into the exam-room folder) and which of the allowed runs. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The hard exam run "Troubleshooting": the tasks one after the other, each within its own
 // time, forward only; after the last task the exam is scored as in the normal run.

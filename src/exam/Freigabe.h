@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Releasing an exam for an exam room: the teacher's choice written into a folder that every
 // candidate's seat reaches (a shared network folder, a USB stick). Each version of the exam is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What the class overview shows, prints and hands out, as texts: the candidates' table, the
 // tasks with how many candidates solved them (and which were too hard), the files not counted,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The class overview of an exam room: every candidate's result file in the folder "Ergebnisse"
 // scored with the full exam of its version (the released file where it carries the solutions,

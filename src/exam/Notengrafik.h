@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The compiler's grade chart: five bars of the newest results on the base line 107, the grade
 // under each bar.

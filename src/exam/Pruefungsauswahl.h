@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The exam compiler's choice as data: its two-level topic tree, the check boxes, the number of
 // tasks, and the three statements built from them. The statement fragments keep their blanks

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Exam files and the exam template. An exam file is an SQLite database made from the template
 // "exec.dll" in the working folder: table 01 holds the exam's tasks (rows of the task table),

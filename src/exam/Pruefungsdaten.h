@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What an exam file carries besides its tasks, so that a run scores the same whatever task
 // database is open: the subject, the grade thresholds, the lowest grade, the database type, the

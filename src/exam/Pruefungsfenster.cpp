@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "exam/Pruefungsfenster.h"
 
 #include <QAction>
@@ -117,9 +120,10 @@ QStringList Pruefungsfenster::bildordner() const {
     // After the local and data-disc folders: beside the exam file (a released exam: beside the
     // file in the room), then beside the task database it was compiled from.
     const QString pruefung = m_platz ? m_platz->freigegeben : m_st.pruefung.s_pruefungsdatei;
-    return {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
-            MediaPfad::nebenDatenbank(pruefung, QStringLiteral("Bilder")),
-            MediaPfad::nebenDatenbank(m_st.s_datenbank, QStringLiteral("Bilder"))};
+    return {
+        m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+        MediaPfad::nebenDatenbank(pruefung, QStringLiteral("Bilder")),
+        MediaPfad::nebenDatenbank(m_st.medienbasis(m_st.s_datenbank), QStringLiteral("Bilder"))};
 }
 
 void Pruefungsfenster::platzSetzen(Pruefungsplatz platz) {

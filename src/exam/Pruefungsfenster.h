@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What the two exam windows (formprufung, Formtrouble) add to the task-window base: the exam
 // run, the navigation bar, "Auswertung"/"Ergebnis drucken", the evaluation frame that is

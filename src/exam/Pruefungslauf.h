@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // One exam run on an exam file, for the normal window (formprufung) or the hard one
 // (Formtrouble): the run's own connection and task recordset, the per-run reset, the answer

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A candidate's seat in an exam room: the start decides where the run works (a copy in the
 // candidate's working folder) and where its answers go (the result file in the room's folder

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The exam side of the program: it owns the exam compiler, exam files, the normal and the
 // hard exam run and the certificate. The core (statements, exam files, the result history,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The certificate's content: its eight text lines and where they stand on the page. The
 // printing itself (f_urkunde) belongs to the windows.

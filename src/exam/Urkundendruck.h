@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // f_urkunde: the certificate printed on the program's current printer, one page with the
 // background picture and the eight lines of the evaluated exam.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The normal exam run "Prüfung": all tasks in any order within the exam's total time, scored
 // at the end; opened from the compiler also to review the last run.

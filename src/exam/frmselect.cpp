@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "exam/frmselect.h"
 
 #include <QAction>
@@ -34,6 +37,7 @@
 #include "media/Anhaenge.h"
 #include "media/MediaPfad.h"
 #include "ui/Dialoge.h"
+#include "ui/Leertaste.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
@@ -80,6 +84,7 @@ frmselect::frmselect(AppState& st, Dialoge& dialoge, Zufall& zufall, QMdiArea* m
     m_baumWidget->setHeaderHidden(true);
     connect(m_baumWidget, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
+    f_leertasteWieKlick(m_baumWidget, [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
     t->addWidget(m_baumWidget);
     links->addWidget(m_frametree, 1);
     m_framegraph = new QGroupBox(QStringLiteral("Noten der letzten Prüfungen"), mitte);
@@ -211,12 +216,10 @@ void frmselect::laden() {
     m_speichern->setEnabled(false);
     m_freigeben->setEnabled(false);
     laufknoepfe(false, false);
-    try {
-        m_baum = f_selectgebiet(m_st.themen.s_hauptgebiet, m_st.themen.s_teilgebiet);
-    } catch (const Fehler& f) {
-        m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f), kTitel);
-    }
-    baumZeigen();
+    // An exam file opened from the file manager may come before any task database: it can be
+    // run and reviewed, but nothing can be compiled until a database is open.
+    m_zusammenstellen->setEnabled(!m_st.s_datenbank.isEmpty());
+    themenbaumLesen();
     const std::array<const QString*, 3> werte = {
         &m_st.grunddaten.s_name, &m_st.grunddaten.s_vorname, &m_st.grunddaten.s_geburtsdatum};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -229,6 +232,19 @@ void frmselect::laden() {
     } else {
         labelSetzen(QStringLiteral("Keine Prüfung ausgewählt"));
     }
+}
+
+void frmselect::themenbaumLesen() {
+    m_baum = {};
+    if (!m_st.s_datenbank.isEmpty()) {
+        try {
+            m_baum = f_selectgebiet(m_st.themen.s_hauptgebiet, m_st.themen.s_teilgebiet);
+        } catch (const Fehler& f) {
+            m_dialoge.meldung(mitGrund(QStringLiteral("Fehler bei Auswahl der Gebiete"), f),
+                              kTitel);
+        }
+    }
+    baumZeigen();
 }
 
 void frmselect::laufknoepfe(bool an, bool nachbereiten) {
@@ -285,6 +301,9 @@ Pruefungsfilter frmselect::filter() const {
 }
 
 void frmselect::f_selector() {
+    if (m_st.s_datenbank.isEmpty()) {
+        return;  // no task database to choose from
+    }
     try {
         // The record source is the compiler's own; the learner's selection stays as it is.
         m_anweisungen = f_pruefungsanweisungen(m_baum, filter(), m_st.s_startpfad);
@@ -403,8 +422,12 @@ void frmselect::pruefungLaden() {
     if (!gewaehlt || gewaehlt->isEmpty()) {
         return;  // cancelled: the current exam stays
     }
+    pruefungsdateiLaden(*gewaehlt);
+}
+
+void frmselect::pruefungsdateiLaden(const QString& pfad) {
     try {
-        f_pruefungsdateiPruefen(*gewaehlt);
+        f_pruefungsdateiPruefen(pfad);
     } catch (const Fehler& f) {
         m_frametree->show();
         m_framegraph->hide();
@@ -414,7 +437,7 @@ void frmselect::pruefungLaden() {
     }
     // A released exam belongs to the exam room: candidates take it through "Prüfung ablegen".
     try {
-        f_freigabeLesen(*gewaehlt);
+        f_freigabeLesen(pfad);
         m_dialoge.meldung(
             QStringLiteral("Diese Prüfung ist für einen Prüfungsraum freigegeben. Prüflinge "
                            "beginnen sie mit „Datei, Prüfung ablegen…“, ihre Ergebnisse zeigt die "
@@ -424,11 +447,19 @@ void frmselect::pruefungLaden() {
     } catch (const Fehler&) {
         // an exam of one seat: loaded as always
     }
-    m_st.pruefung.s_pruefungsdatei = *gewaehlt;
+    m_st.pruefung.s_pruefungsdatei = pfad;
     f_graf();
     f_werte();
     const Pruefungsstand& p = m_st.pruefung;
     labelSetzen(f_pruefungstext(p.s_pruefungsdatei, p.i_aufgabenzahl, p.i_pruefungsdauer));
+}
+
+void frmselect::datenbankGeoeffnet() {
+    if (m_zusammenstellen->isEnabled()) {
+        return;  // the window was opened on a database: it goes on with its choice
+    }
+    m_zusammenstellen->setEnabled(true);
+    themenbaumLesen();
 }
 
 void frmselect::f_werte() {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The exam compiler "Selector": topics, types, levels, difficulties and the number of tasks
 // make an exam from the open task database; it is saved as an exam file, loaded again, run as
@@ -48,6 +51,10 @@ public:
     // "Prüfung speichern", "Prüfung laden", "Prüfung zusammenstellen".
     void speichern();
     void pruefungLaden();
+    // Loads the exam file `pfad` as "Prüfung laden" does after its dialog.
+    void pruefungsdateiLaden(const QString& pfad);
+    // A task database was opened while the window was open without one: it can now compile.
+    void datenbankGeoeffnet();
     void zusammenstellen();
     // "Normaler Prüfungslauf", "Prüfung nachbereiten", "Schwerer Prüfungslauf".
     void laufStarten(Fenster fenster, Pruefungslauf::Modus modus);
@@ -94,6 +101,7 @@ protected:
 
 private:
     void baumZeigen();
+    void themenbaumLesen();
     void bilderSetzen();
     Pruefungsfilter filter() const;
     void labelSetzen(const QString& text);

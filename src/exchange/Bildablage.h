@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The files an import puts into the picture folder (pictures and solution documents), named
 // and written once each. A name is the file's own name when it is free or the folder already

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Question texts between Moodle's HTML and our rich text. Kept: paragraphs and line breaks,
 // bold, italic, underline, sub- and superscript, HTML entities; lists become text with their

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The gaps of a Moodle cloze question ("multianswer"): each "{2:NUMERICAL:=4.5:0.1#gut~%50%4}"
 // in the question text is one gap with its weight, its type and its answers. The text keeps a

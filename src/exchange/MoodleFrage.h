@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // One question of a Moodle XML file as read, before it is mapped to a task. Texts are as the
 // file holds them (question text as HTML); numbers keep their written form until the mapping

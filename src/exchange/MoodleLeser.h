@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Reads a Moodle XML question bank (root <quiz>, one <question> per question, category
 // switches as questions of type "category") with QXmlStreamReader. Elements it does not know

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What an import or export did: how many questions of each type went over, how many were
 // left out and why, and every warning with the question's name. Printed by elvaris-db.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Moodle's grade fractions and our whole-number weights. Moodle gives each answer a fraction of
 // the question's grade and accepts only the fractions of its own list (100 %, 90 %, 83.33333 %,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Export of a task database as a Moodle XML question bank: the reverse of the import. Tasks
 // Moodle cannot score the same way (formula answers, several result or answer rows) are left

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Import of a Moodle XML question bank into a task database. A new target gets the standard
 // unit groups; an existing one keeps its tasks, topics, unit groups and basic data and gains

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // How a Moodle question becomes a task: one question at a time, into the JSON form of a task
 // database, with its pictures and solution document in a Bildablage. The rules (which type

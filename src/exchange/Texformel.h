@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // TeX formulas in Moodle texts ($…$, $$…$$, \(…\), \[…\]) as rich text: fractions as a/b,
 // sub- and superscripts, Greek letters and the common operators and relations. A formula with

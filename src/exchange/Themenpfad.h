@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Moodle category paths and the topic tree (main area, sub area, topic; ten slots each).
 // "$course$/A/B/C" puts a question into main area A, sub area B, topic C; levels below the

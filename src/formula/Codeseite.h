@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The Windows-1252 code page, the single-byte character set of the program's stored texts:
 // scrambling and the usage log work on its codes, and the formula engine compares them. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Normalisation, substitution and the entry points of the formula engine.
 
 #include "formula/Formelcompclass.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The formula engine: one object that evaluates formula texts by rewriting them step by step
 // (names to codes, signs to the marker "@", innermost bracket first, one operation at a time)

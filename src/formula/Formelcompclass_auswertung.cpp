@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Evaluation of normalised formulas: brackets, the operand and operator lists, the
 // one-argument functions, the operators by precedence, and the multi-argument functions.
 

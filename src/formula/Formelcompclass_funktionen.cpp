@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The operators and functions of the formula language. Each takes the text of one operation
 // in engine notation and returns the result as a number text; a failure sets the flag and
 // its message and returns an empty text.

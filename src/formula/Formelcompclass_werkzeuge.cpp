@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The arithmetic of the engineering tools: two-port conversions, star-delta, E-series and
 // the equivalent circuits.
 

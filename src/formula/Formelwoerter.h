@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The words of a formula as the user or a task writes it: names (a letter or "_" followed by
 // letters, digits and "_", or a quoted name such as 'U 1') and numbers (with decimal point or

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The formula calculator "Formeleingabe": a formula with variables, a value for each, the
 // result in three display forms. Rechnerlogik decides, the shared engine computes.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The one register of the formula language's functions: written forms, code, the member that
 // computes it, the degree flag and the message. Normalisation, evaluation and the variable

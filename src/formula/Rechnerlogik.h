@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The decisions of the formula calculator: the left side and its unit, the engine input from
 // the variable rows, the three display forms and the substitution. The window only shows.

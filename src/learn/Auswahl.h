@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The selection statement of the learning window's selector: topic, keyword or tour,
 // restricted by question type, level and difficulty. The fragments keep their blanks exactly;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "learn/Formlernen.h"
 
 #include <QAction>
@@ -263,8 +266,9 @@ void Formlernen::multimediaSetzen(const Aufgabenzeile& z) {
 }
 
 QStringList Formlernen::bildordner() const {
-    return {m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
-            MediaPfad::nebenDatenbank(m_sitzung.pfad(), QStringLiteral("Bilder"))};
+    return {
+        m_st.grunddaten.s_pfadbilder, m_st.grunddaten.s_cdbilder,
+        MediaPfad::nebenDatenbank(m_st.medienbasis(m_sitzung.pfad()), QStringLiteral("Bilder"))};
 }
 
 void Formlernen::markeSpeichern(int i, bool angekreuzt) {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The learning window: works through a selection of tasks with immediate evaluation.
 // Lernsitzung owns the connection, the recordset and the run's decisions; the task-window base
@@ -95,6 +98,9 @@ public:
     void statistikLoeschen();
     QTableWidget* statistik() const { return m_statistik; }
     QPushButton* statistikLoeschenKnopf() const { return m_statistikLoeschen; }
+    // The folders searched for the task pictures, in order: local, data disc, beside the
+    // database (the original of a learner's copy).
+    QStringList bildordner() const override;
 
 signals:
     // "Ö&ffnen" of this window made another database the open one.
@@ -107,7 +113,6 @@ protected:
     Aufgabenzeile aktuelleAufgabe() const override { return m_sitzung.aktuell(); }
     int aufgabenposition() const override { return m_sitzung.zeile(); }
     bool eingabenOffen() const override;
-    QStringList bildordner() const override;
     void neuAnzeigen() override { anzeigen(true); }
     void markeSpeichern(int i, bool angekreuzt) override;
     Anhangkontext anhangkontext() override;

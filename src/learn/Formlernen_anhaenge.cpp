@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The attachments of the learning window: what a field of its task is written through, and the
 // "&?" menu. What a click does is decided and carried out by the program's one Anhaenge.
 

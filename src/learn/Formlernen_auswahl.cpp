@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The selector panel of the learning window ("Auswahl"): topic tree, keyword and tour lists,
 // type boxes and the two up-downs; "OK" opens the selection.
 
@@ -17,6 +20,7 @@
 #include "learn/Formlernen.h"
 #include "tasks/Aufgabenansicht.h"
 #include "ui/Dialoge.h"
+#include "ui/Leertaste.h"
 
 namespace {
 const QString kTitel = QStringLiteral("Elvaris");
@@ -85,6 +89,7 @@ void Formlernen::selektorAnlegen() {
     m_baum->setHeaderHidden(true);
     connect(m_baum, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
+    f_leertasteWieKlick(m_baum, [this](QTreeWidgetItem* i) { knotenGeklickt(i); });
     m_stichworte = new QListWidget(m_selektor);
     m_stichworte->setObjectName(QStringLiteral("Liststichworte"));
     m_stichworte->hide();

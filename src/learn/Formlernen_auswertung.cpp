@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Answering in the learning window: ticking, the formula calculator for a row, "Auswertung"
 // with its evaluation panel, and the hand-back of a tool result.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The learning window's "&Drucken" menu: printer set-up, the current picture, the question
 // text at 100, 150 and 200 %, and the composition of question text and picture 1 in the
 // document editor.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The learning statistics in the selector panel: "Statistik" fills the grid, "Statistik
 // löschen" resets the counters after asking.
 

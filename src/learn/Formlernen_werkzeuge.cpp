@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The "&Tools" menu of the learning window: each entry opens its engineering tool, which
 // disables this window until it hands back.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A learning run on the open database: the learning window's own connection, its task
 // recordset, the selection, navigation and "Gehe zu". The window shows what this decides.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The learning statistics of the selector: per main area the number of tasks, solved and
 // wrongly answered ones, and a verbal rating of the learner's knowledge.

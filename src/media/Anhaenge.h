@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The attachment buttons of the three task windows, carried out in one place: the window hands
 // in the button, the shown task and what the actions need of it (its code, the title of the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What a click on an attachment button of a task window does: which file is meant, where it is
 // found (the local media folder of its kind first, then the same folder on the data disc), how

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Where the printouts of a task put their picture: "&aktuelles Bild drucken" prints the
 // heading at 5 cm / 2 cm and the picture at 0 / 4 cm in its own size; the composition of

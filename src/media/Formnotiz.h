@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The note window "Notizzettel": one text box filling the window. Its text is stored into the
 // task when the window closes.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The learner's answers "Ja, immer für diese Datenbank": which commands a task database may
 // start without being asked again. They are kept in the learner's working folder, never in the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Media files named by task fields. Stored names come from Windows: they may contain "\" and
 // differ in case from the file on disk.

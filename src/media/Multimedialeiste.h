@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The multimedia bar of a task window, Commandmultimedia(0..n): the buttons with their
 // captions, laid out in a row. The window applies the plans of media/Multimediaplan to it and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The multimedia bar of the task windows, Commandmultimedia(0..11): which buttons a task
 // enables and which its Schluessel hides, and what each window shows as it opens and after

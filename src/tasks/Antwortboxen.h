@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What the learner typed into the answer boxes of a task window, and the answer marker built
 // from it (plain; the exam windows scramble it).

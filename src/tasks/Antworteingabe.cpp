@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "tasks/Antworteingabe.h"
 
 #include <QKeyEvent>
@@ -26,6 +29,8 @@ Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeig
         m_wert[i] = ansicht.wertBox(n);
         m_text[i] = ansicht.textBox(n);
         m_mc[i] = ansicht.mcBox(n)->viewport();
+        m_mcBox[i] = ansicht.mcBox(n);
+        m_mcBox[i]->installEventFilter(this);
         m_wert[i]->installEventFilter(this);
         m_text[i]->installEventFilter(this);
         m_mc[i]->installEventFilter(this);
@@ -34,8 +39,8 @@ Antworteingabe::Antworteingabe(Aufgabenansicht& ansicht, Fenster fenster, Anzeig
 
 Antworteingabe::~Antworteingabe() {
     for (std::size_t i = 0; i < kAntwortzeilen; ++i) {
-        for (QObject* o :
-             {static_cast<QObject*>(m_wert[i]), static_cast<QObject*>(m_text[i]), m_mc[i].data()}) {
+        for (QObject* o : {static_cast<QObject*>(m_wert[i]), static_cast<QObject*>(m_text[i]),
+                           m_mc[i].data(), m_mcBox[i].data()}) {
             if (o != nullptr) {
                 o->removeEventFilter(this);
             }
@@ -50,6 +55,16 @@ bool Antworteingabe::eventFilter(QObject* o, QEvent* e) {
                 mcGeklickt(i);
             }
             return true;
+        }
+        // Space ticks the answer whose box has the focus, as a click does.
+        if (o == m_mcBox[static_cast<std::size_t>(i)] && e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
+                if (mcGeklickt) {
+                    mcGeklickt(i);
+                }
+                return true;
+            }
         }
     }
     int zeile = -1;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Answer entry in a task view: the key filters and checks of the value and unit boxes, the
 // ticking of multiple-choice answers and the right mouse button that hands a row to the
@@ -43,7 +46,8 @@ protected:
 
 private:
     // The watched objects are compared, never dereferenced, until an event names them.
-    std::array<QPointer<QObject>, kAntwortzeilen> m_mc;
+    std::array<QPointer<QObject>, kAntwortzeilen> m_mc;     // the boxes' viewports: clicks
+    std::array<QPointer<QObject>, kAntwortzeilen> m_mcBox;  // the boxes: keys
     std::array<QPointer<QLineEdit>, kAntwortzeilen> m_wert;
     std::array<QPointer<QLineEdit>, kAntwortzeilen> m_text;
     Fenster m_fenster;

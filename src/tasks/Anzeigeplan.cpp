@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "tasks/Anzeigeplan.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -61,6 +65,17 @@ QString f_formeltipp(const QString& s_antwort) {
         tipp += d.section(QLatin1Char(';'), 0, 0) + QLatin1Char(',');
     }
     return tipp + QLatin1Char(')');
+}
+
+QStringList f_ueberschriftSpalten(const QString& ueberschrift) {
+    static const QRegularExpression kLuecke(QStringLiteral(" {3,}"));
+    QStringList spalten;
+    for (const QString& teil : ueberschrift.split(kLuecke, Qt::SkipEmptyParts)) {
+        if (!teil.trimmed().isEmpty()) {
+            spalten << teil.trimmed();
+        }
+    }
+    return spalten;
 }
 
 namespace {

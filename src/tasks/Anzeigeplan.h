@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What a task window shows for one task: which answer area, which rows with which texts,
 // limits and places, the question box height. The three task windows apply the same plan;
@@ -58,6 +61,13 @@ inline constexpr unsigned int kMcMarkiert = 0xC0E0FF;  // BGR: RGB 255, 224, 192
 // multiple-choice shuffle from `zufall`. The database type decides the free-answer box.
 Anzeigeplan f_anzeigeplan(const Aufgabenzeile& z, Fenster fenster, Anzeigeflags& flags,
                           Datenbanktyp datenbanktyp, Zufall& zufall);
+
+// The columns of a heading of the answer rows. The classic heading places its words with runs
+// of blanks, which only fit in the classic font: in a larger one the second column slid out of
+// sight. The parts between runs of three or more blanks are the columns, in order; with two
+// columns the first belongs over the value boxes and the second over the text boxes, a single
+// one over the text boxes.
+QStringList f_ueberschriftSpalten(const QString& ueberschrift);
 
 // Tooltip of a formula row: "f(" and every variable name with a "," after it, then ")".
 QString f_formeltipp(const QString& s_antwort);

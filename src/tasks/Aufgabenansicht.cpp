@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "tasks/Aufgabenansicht.h"
 
 #include <QEvent>
@@ -11,7 +14,11 @@
 
 namespace {
 constexpr int kOben = 4;  // top of the question box
-constexpr int kZeilenAbstand = 26;
+// The classic heights of an answer row and of the heading, and the gap below each row. A larger
+// font makes them taller.
+constexpr int kZeileMindestens = 22;
+constexpr int kKopfMindestens = 20;
+constexpr int kZeilenLuecke = 4;
 
 QColor bgr(unsigned int wert) {
     return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
@@ -40,12 +47,18 @@ Aufgabenansicht::Aufgabenansicht(QWidget* eltern) : QFrame(eltern) {
         box->setObjectName(QStringLiteral("TextMCAntwort%1").arg(i));
         box->setFixedHeight(twipsZuPixel(1035));
         box->viewport()->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab and ticked with Space; the frame shows which box has the focus.
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setTabChangesFocus(true);
+        box->installEventFilter(this);
         m_mc[static_cast<std::size_t>(i)] = box;
     }
     m_zeilenBereich = new QFrame(this);
     m_zeilenBereich->setObjectName(QStringLiteral("FrameMathe"));
     m_ueberschrift = new QLabel(m_zeilenBereich);
     m_ueberschrift->setObjectName(QStringLiteral("LabelMatheFrame"));
+    m_ueberschrift2 = new QLabel(m_zeilenBereich);
+    m_ueberschrift2->setObjectName(QStringLiteral("LabelMatheFrame2"));
     for (int i = 0; i < kAntwortzeilen; ++i) {
         auto* wert = new QLineEdit(m_zeilenBereich);
         wert->setAlignment(Qt::AlignRight);
@@ -66,6 +79,13 @@ Aufgabenansicht::Aufgabenansicht(QWidget* eltern) : QFrame(eltern) {
 }
 
 bool Aufgabenansicht::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        for (QTextEdit* box : m_mc) {
+            if (o == box) {
+                fokusZeigen(box, e->type() == QEvent::FocusIn);
+            }
+        }
+    }
     if ((o == m_bild || o == m_bildRahmen) && e->type() == QEvent::MouseButtonRelease) {
         emit bildGeklickt();
         return true;
@@ -89,18 +109,68 @@ void Aufgabenansicht::zoomLage(int zoomProzent) {
     bereichePlatzieren();
 }
 
+int Aufgabenansicht::zeilenhoehe() const {
+    return std::max(kZeileMindestens, m_wert[0]->sizeHint().height());
+}
+
+int Aufgabenansicht::kopfhoehe() const {
+    int h = m_ueberschrift->fontMetrics().height() + 2;
+    for (const QLabel* l : {m_ueberschrift, m_ueberschrift2}) {
+        if (!l->isHidden() && l->width() > 0) {
+            h = std::max(h, l->heightForWidth(l->width()));
+        }
+    }
+    return std::max(kKopfMindestens, h);
+}
+
 void Aufgabenansicht::bereichePlatzieren() {
     m_frage->setGeometry(m_frageLinks, kOben, m_frageBreite, m_frageHoehe);
     const int unten = kOben + m_frageHoehe + 6;
+    // The shown answer rows always fit; the window scrolls where they do not.
+    setMinimumHeight(std::max(560, unten + m_antwortHoehe + 4));
     const int hoehe = std::max(60, height() - unten - 4);
     m_mcBereich->setGeometry(m_frageLinks, unten, m_frageBreite, hoehe);
     m_zeilenBereich->setGeometry(m_frageLinks, unten, m_frageBreite, hoehe);
     m_frei->setGeometry(m_frageLinks, unten, m_frageBreite, hoehe);
-    m_ueberschrift->setGeometry(0, 0, m_frageBreite, 20);
+}
+
+void Aufgabenansicht::ueberschriftSetzen(const QString& text,
+                                         const Anzeigeplan::Zeile& ersteZeile) {
+    // Each column of the heading stands over its boxes, whatever the width of a blank.
+    const QStringList spalten = f_ueberschriftSpalten(text);
+    const int kopf = kopfhoehe();
+    const int textLinks = twipsZuPixel(ersteZeile.links);
+    const int textBreite = std::max(0, m_frageBreite - textLinks);
+    const int einzug = m_ueberschrift->fontMetrics().averageCharWidth() * 2;
+    m_ueberschrift2->clear();
+    m_ueberschrift2->hide();
+    for (QLabel* l : {m_ueberschrift, m_ueberschrift2}) {
+        l->setWordWrap(true);
+    }
+    if (spalten.size() >= 2) {
+        m_ueberschrift->setText(spalten[0]);
+        m_ueberschrift->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_ueberschrift->setGeometry(einzug, 0, std::max(0, textLinks - einzug), kopf);
+        m_ueberschrift2->setText(spalten.mid(1).join(QStringLiteral("   ")));
+        m_ueberschrift2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_ueberschrift2->setGeometry(textLinks, 0, textBreite, kopf);
+        m_ueberschrift2->show();
+    } else {
+        m_ueberschrift->setText(spalten.value(0));
+        m_ueberschrift->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        m_ueberschrift->setGeometry(textLinks, 0,
+                                    std::min(textBreite, twipsZuPixel(ersteZeile.breite)), kopf);
+    }
+    // Wrapped, the heading takes the height of its lines.
+    const int hoch = kopfhoehe();
+    for (QLabel* l : {m_ueberschrift, m_ueberschrift2}) {
+        l->resize(l->width(), hoch);
+    }
 }
 
 void Aufgabenansicht::anwenden(const Anzeigeplan& plan, bool tooltipsZeigen) {
     m_frageHoehe = plan.frageHoehe;
+    m_antwortHoehe = 0;
     bereichePlatzieren();
     m_mcBereich->setVisible(plan.bereich == Anzeigeplan::Bereich::MC);
     m_zeilenBereich->setVisible(plan.bereich == Anzeigeplan::Bereich::Zeilen);
@@ -113,27 +183,53 @@ void Aufgabenansicht::anwenden(const Anzeigeplan& plan, bool tooltipsZeigen) {
         QTextEdit* box = m_mc[static_cast<std::size_t>(i)];
         box->setVisible(m.sichtbar);
         box->move(0, twipsZuPixel(m.oben));
+        if (m.sichtbar && plan.bereich == Anzeigeplan::Bereich::MC) {
+            m_antwortHoehe = std::max(m_antwortHoehe, twipsZuPixel(m.oben) + box->height());
+        }
         box->setFixedWidth(m_frageBreite - 4);
         QPalette pal = box->palette();
         pal.setColor(QPalette::Base, m.markiert ? bgr(kMcMarkiert) : QColor(Qt::white));
         box->setPalette(pal);
     }
     if (plan.bereich == Anzeigeplan::Bereich::Zeilen) {
-        m_ueberschrift->setText(plan.ueberschrift);
+        ueberschriftSetzen(plan.ueberschrift, plan.zeilen[0]);
+        const int hoehe = zeilenhoehe();
         for (int i = 0; i < kAntwortzeilen; ++i) {
             const auto& z = plan.zeilen[static_cast<std::size_t>(i)];
             QLineEdit* text = m_text[static_cast<std::size_t>(i)];
             QLineEdit* wert = m_wert[static_cast<std::size_t>(i)];
-            const int oben = 22 + i * kZeilenAbstand;
-            text->setGeometry(twipsZuPixel(z.links), oben, twipsZuPixel(z.breite), 22);
+            const int oben = kopfhoehe() + 2 + i * (hoehe + kZeilenLuecke);
+            text->setGeometry(twipsZuPixel(z.links), oben, twipsZuPixel(z.breite), hoehe);
             text->setMaxLength(z.maxLaenge);
             text->setText(z.text);
             text->setVisible(z.textSichtbar);
             text->setToolTip(tooltipsZeigen ? z.tooltip : QString());
-            wert->setGeometry(0, oben, twipsZuPixel(3000), 22);
+            wert->setGeometry(0, oben, twipsZuPixel(3000), hoehe);
             wert->setText(z.wert);
             wert->setVisible(z.wertSichtbar);
+            if (z.textSichtbar || z.wertSichtbar) {
+                m_antwortHoehe = oben + hoehe;
+            }
         }
+    }
+    bereichePlatzieren();
+}
+
+void Aufgabenansicht::fokusZeigen(QTextEdit* box, bool fokus) {
+    // A plain frame in the highlight colour marks the answer that Space ticks; the box's
+    // background stays the tick colour.
+    if (fokus) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::Highlight));
+        box->setPalette(pal);
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(2);
+    } else {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        box->setPalette(pal);
+        box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        box->setLineWidth(1);
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The task view shared by the three task windows: question box, picture frame, the
 // multiple-choice area, the answer rows and the free-answer box. It applies an Anzeigeplan
@@ -39,7 +42,14 @@ public:
     QTextEdit* freieAntwort() const { return m_frei; }
     QFrame* mcBereich() const { return m_mcBereich; }
     QFrame* zeilenBereich() const { return m_zeilenBereich; }
+    // The heading of the answer rows: its first column, and the second one (over the text
+    // boxes) when it has two.
     QLabel* ueberschrift() const { return m_ueberschrift; }
+    QLabel* ueberschrift2() const { return m_ueberschrift2; }
+    // The height of an answer row and of the heading: from the font, never less than the
+    // classic 22 and 20 pixels. A heading too wide for its column wraps and grows.
+    int zeilenhoehe() const;
+    int kopfhoehe() const;
     QLabel* bildLabel() const { return m_bild; }
     QFrame* bildRahmen() const { return m_bildRahmen; }
 
@@ -51,6 +61,8 @@ protected:
 
 private:
     void bereichePlatzieren();
+    void fokusZeigen(QTextEdit* box, bool fokus);
+    void ueberschriftSetzen(const QString& text, const Anzeigeplan::Zeile& ersteZeile);
 
     QTextEdit* m_frage = nullptr;
     QFrame* m_bildRahmen = nullptr;
@@ -59,10 +71,12 @@ private:
     std::array<QTextEdit*, kAntwortzeilen> m_mc{};
     QFrame* m_zeilenBereich = nullptr;
     QLabel* m_ueberschrift = nullptr;
+    QLabel* m_ueberschrift2 = nullptr;
     std::array<QLineEdit*, kAntwortzeilen> m_wert{};
     std::array<QLineEdit*, kAntwortzeilen> m_text{};
     QTextEdit* m_frei = nullptr;
     int m_frageLinks = 400;
     int m_frageBreite = 390;
     int m_frageHoehe = 500;
+    int m_antwortHoehe = 0;  // what the shown answer rows need below the question box
 };

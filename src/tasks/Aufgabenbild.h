@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The picture beside the question, as every task window shows it: the task's first picture, or
 // its second, or its third, or the pause picture; a click switches between the stored size and

@@ -1,10 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include "tasks/Aufgabenfenster.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -149,6 +156,8 @@ void Aufgabenfenster::zeigen(const Aufgabenzeile& z, bool pruefungAusgewertet, b
     }
     m_wertung[kAntwortzeilen]->setText(QStringLiteral("Aufgabe: %1").arg(z.wertung));
     m_punkttyp->setText(QStringLiteral("Punkttyp: %1").arg(static_cast<int>(z.punkttyp)));
+    // As large as its lines in the font of the desktop, at least the classic size.
+    m_punkte->resize(m_punkte->sizeHint().expandedTo(QSize(150, 200)));
     m_bild->zeigen(z, 1, bildordner());
     multimediaSetzen(z);
     m_punkte->raise();
@@ -324,5 +333,28 @@ bool Aufgabenfenster::eventFilter(QObject* o, QEvent* e) {
     if (punkteZeigbar() && f_strgATafel(this, o, e, m_punkte)) {
         return true;
     }
+    if (e->type() == QEvent::ShortcutOverride && eigenesMenue(static_cast<QKeyEvent*>(e))) {
+        return true;
+    }
     return QMainWindow::eventFilter(o, e);
+}
+
+bool Aufgabenfenster::eigenesMenue(QKeyEvent* k) {
+    // Inside the main window the menus of both windows share one window's shortcuts: Alt+D
+    // would open the main window's "&Datei". While the focus is in this window, its own menus
+    // answer their Alt keys first.
+    if (k->modifiers() != Qt::AltModifier || !isVisible() ||
+        !isAncestorOf(QApplication::focusWidget())) {
+        return false;
+    }
+    const QKeySequence taste(k->key() | Qt::AltModifier);
+    for (QAction* a : menuBar()->actions()) {
+        if (a->isVisible() && a->isEnabled() && a->menu() != nullptr &&
+            QKeySequence::mnemonic(a->text()) == taste) {
+            k->accept();
+            menuBar()->setActiveAction(a);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The base of the three task windows (learning window Formlernen, exam windows formprufung
 // and Formtrouble through Pruefungsfenster). It owns what every task window has: the task view
@@ -33,6 +36,7 @@ class Antworteingabe;
 class Multimedialeiste;
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -116,6 +120,8 @@ protected:
     void log(const QString& ereignis);
 
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Alt and a letter while the focus is in this window: its own menu with that access key.
+    bool eigenesMenue(QKeyEvent* k);
 
     const Aufgabenumgebung m_umgebung;
     Dialoge& m_dialoge;

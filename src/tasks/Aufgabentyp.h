@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The codes a task row and a task window carry. The stored numbers stay as they are; a row may
 // hold a number outside the named ones, which the display and the scoring treat as stated

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // What a task window shares with the program: the open database's data, the settings and the
 // one formula engine. The main window's AppState hands them out; the windows read them when

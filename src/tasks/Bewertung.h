@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Scoring of one task: the evaluation rows, the four scoring procedures, the short-answer
 // comparison with its phonetic key, the task maximum, the grade, and the texts the learning

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The self-test of a task database for authors: every task's own solution must score its full
 // points, and faults in the data are listed by task designation.

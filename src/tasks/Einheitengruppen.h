@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The unit groups of a task database, read from their texts: each group is a list of entries
 // "name=factor" separated by ";", named by its first entry. The unit check of the answer

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Entry of answers: the key filter and the completion of value boxes, the unit key filter and
 // the unit check. The key filter keeps no state of its own: it reads the box's text around

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The E-series window's decisions: the display unit, the checks and normalisation of the set
 // value, and the five table rows with their deviations and ring colours.

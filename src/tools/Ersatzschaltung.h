@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The equivalent-circuit window's decisions: the units of its seven entries, the decimals
 // sample, and the calculation of Z, Y and the series and parallel equivalents of one of the

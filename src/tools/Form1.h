@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The star-delta window "Stern-Dreieck-Umwandlung": three star impedances to the equivalent
 // delta in the upper half, three delta impedances to the equivalent star in the lower half,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The colour-code window "Widerstands-Farbcode": five ring up-downs, each ring's colour and
 // name, and the value they encode with its tolerance limits. Farbcode decodes.

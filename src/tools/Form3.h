@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The two-port window "Zweitorparameter": four complex elements of one parameter set in, the
 // same two-port in another set out, with the defining equations of both sets. Zweitor

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The E-series window "E-Reihen": for a set value, the nearest standard value of E6 to E96
 // with its deviations, the series' tolerance and the colour rings. EReihen decides; the

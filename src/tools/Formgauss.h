@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The linear network solver: a grid of 2 to 8 unknowns for mesh currents, node voltages,
 // mesh charges or a general system, real or complex. Netzwerkart holds the kinds and units,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The equivalent-circuit window "Äquivalente Schaltungen": one of 20 circuits of R, L and C
 // with its drawing, seven values with their units, and Z, Y and the series and parallel

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The network solver's arithmetic: the choice between the real and the complex solve, and
 // Gauss-Jordan elimination with a pivot search along the current row and column

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The four kinds of problem of the network solver: letters, captions, headings and the unit
 // rows that its three unit up-downs index.

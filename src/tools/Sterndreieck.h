@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The star-delta window's conversions: three entered impedances in, three display texts out.
 // An empty entry is named in the message; "i" and "j" both mark the imaginary part.

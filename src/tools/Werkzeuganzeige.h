@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // How the tool windows write their results: no nonzero value may read 0, and every value
 // keeps its significant digits. Plain numbers switch to the exponent form outside a middle

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The drawings of the tool windows, compiled into the program from SVG: the 20 circuits and
 // the equivalent circuits of Formzweige, the star and the delta of Form1.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Reading the complex entries of the network solver, the two-port and the star-delta
 // windows: "i" and "j" both mean the imaginary unit, before or after the number, and an empty

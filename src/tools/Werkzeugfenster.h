@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The frame of the engineering tool windows: a window of its own above the task window that
 // opened it (which stays disabled meanwhile), handing back exactly once when it closes. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The key filters of the tool windows' entry fields: the character a typed key becomes, or a
 // null QChar when the key is dropped. Backspace, Enter and keys without text are the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The two-port window's decisions: the four parameter sets, their equation labels, and the
 // conversion of the four entered elements into the chosen output set.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The program's QApplication. An exception that leaves an event handler cannot travel through
 // Qt's event loop and would end the program with the learner's work; here it ends as a German

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Every message box, question, input box and file or folder dialog of the program goes
 // through this interface. The program installs QtDialoge; tests install a scripted fake

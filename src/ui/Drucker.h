@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The program's printer and the dialogs that set it up. Like Dialoge, every print dialog
 // goes through this interface: the program installs QtDrucker, tests a fake that prints into

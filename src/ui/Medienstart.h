@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Everything the program starts outside itself goes through this interface: documents and web
 // addresses in the desktop's browser, external programs, sound and video playback. The program

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The program's Medienstart: QDesktopServices for documents and web addresses, QProcess for
 // programs, Qt Multimedia for sound and video.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The key filter of text fields: each typed character passes through a mapping that may
 // replace it or drop it; Enter can run a command. Editing keys (Backspace, arrows, Tab) and

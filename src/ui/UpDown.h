@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // An up-down control: two arrow buttons that step a whole number within a range. It shows
 // no number of its own; the window shows what the value means in a label beside it. With the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The program's one pseudo-random source. Shuffling, sort keys, log prefixes and
 // random navigation all draw from it, so tests can seed it and get repeatable runs.

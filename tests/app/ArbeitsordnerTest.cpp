@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,4 +116,92 @@ TEST_F(ArbeitsordnerTest, FehlerNennenDenOrdner) {
     anlegen(QDir(arbeit).filePath("Bilder"), "eine Datei");
     EXPECT_THROW(f_arbeitsordnerEinrichten(arbeit, daten), Fehler);
     EXPECT_THROW(f_arbeitsordnerEinrichten(QString(), daten), Fehler);
+}
+
+namespace {
+
+// The shared demo replaced as a package replaces it: `text` as its content, `zeit` as its time.
+void demoLiefern(const QString& daten, const QByteArray& text, const QDateTime& zeit) {
+    const QString d = QDir(daten).filePath("demo.ssw");
+    QFile::remove(d);
+    anlegen(d, text);
+    QFile f(d);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+}
+
+const QDateTime kGestern(QDate(2026, 12, 12), QTime(10, 0), Qt::UTC);
+const QDateTime kHeute(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
+const QDateTime kVorgestern(QDate(2026, 12, 11), QTime(10, 0), Qt::UTC);
+
+}  // namespace
+
+TEST_F(ArbeitsordnerTest, NeuereDemoWirdErkannt) {
+    // What the next package brings, after the learner's copy came from the demo of yesterday.
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        QDateTime zeit;
+        bool neuer;
+    };
+    const Fall faelle[] = {
+        {"dieselbe Demo", "Vorlage demo.ssw", kGestern, false},
+        {"dieselbe Demo, neu gestempelt", "Vorlage demo.ssw", kHeute, false},
+        {"neuere Demo", "Demo 2", kHeute, true},
+        {"ältere Demo (Paket zurückgesetzt)", "Demo 0", kVorgestern, false},
+    };
+    for (const Fall& f : faelle) {
+        QTemporaryDir w;
+        const QString a = w.filePath("Elvaris");
+        demoLiefern(daten, "Vorlage demo.ssw", kGestern);
+        f_arbeitsordnerEinrichten(a, daten);
+        // The first start notes what the copy came from; nothing to offer.
+        EXPECT_FALSE(f_neuereDemo(a, daten)) << f.name;
+        EXPECT_TRUE(QFileInfo::exists(QDir(a).filePath("demo.herkunft"))) << f.name;
+        anlegen(QDir(a).filePath("demo.ssw"), "mein Lernstand");
+        demoLiefern(daten, f.inhalt, f.zeit);
+        EXPECT_EQ(f_neuereDemo(a, daten), f.neuer) << f.name;
+        EXPECT_EQ(f_neuereDemo(a, daten), f.neuer) << f.name << " (zweiter Start)";
+        EXPECT_EQ(inhalt(QDir(a).filePath("demo.ssw")), "mein Lernstand") << f.name;
+    }
+    // Nothing to compare: no copy, no shared data.
+    EXPECT_FALSE(f_neuereDemo(arbeit, daten));
+    EXPECT_FALSE(f_neuereDemo(arbeit, QString()));
+}
+
+TEST_F(ArbeitsordnerTest, DemoErneuernBehaeltDenLernstand) {
+    demoLiefern(daten, "Demo 1", kGestern);
+    f_arbeitsordnerEinrichten(arbeit, daten);
+    ASSERT_FALSE(f_neuereDemo(arbeit, daten));
+    const QDir a(arbeit);
+    anlegen(a.filePath("demo.ssw"), "mein Lernstand");
+    anlegen(a.filePath("demo-bis-2026-12-13.ssw"), "von früher heute");
+
+    demoLiefern(daten, "Demo 2", kHeute);
+    ASSERT_TRUE(f_neuereDemo(arbeit, daten));
+    const QString alt = f_demoErneuern(arbeit, daten, QDate(2026, 12, 13));
+    EXPECT_EQ(alt, a.filePath("demo-bis-2026-12-13-2.ssw"));
+    EXPECT_EQ(inhalt(alt), "mein Lernstand");
+    EXPECT_EQ(inhalt(a.filePath("demo.ssw")), "Demo 2");
+    EXPECT_TRUE(QFileInfo(a.filePath("demo.ssw")).permissions() & QFile::WriteOwner);
+    EXPECT_EQ(inhalt(a.filePath("demo-bis-2026-12-13.ssw")), "von früher heute");
+    EXPECT_FALSE(f_neuereDemo(arbeit, daten));
+
+    // Declined: noted, and the same demo is not offered again.
+    demoLiefern(daten, "Demo 3", kHeute.addDays(1));
+    ASSERT_TRUE(f_neuereDemo(arbeit, daten));
+    f_demoVermerken(arbeit, daten);
+    EXPECT_FALSE(f_neuereDemo(arbeit, daten));
+    EXPECT_EQ(inhalt(a.filePath("demo.ssw")), "Demo 2");
+}
+
+TEST_F(ArbeitsordnerTest, DemoErneuernOhneNeueDemoAendertNichts) {
+    demoLiefern(daten, "Demo 1", kGestern);
+    f_arbeitsordnerEinrichten(arbeit, daten);
+    const QDir a(arbeit);
+    anlegen(a.filePath("demo.ssw"), "mein Lernstand");
+    QTemporaryDir leer;  // the package's demo went away meanwhile
+    EXPECT_THROW(f_demoErneuern(arbeit, leer.path(), QDate(2026, 12, 13)), Fehler);
+    EXPECT_EQ(inhalt(a.filePath("demo.ssw")), "mein Lernstand");
+    EXPECT_FALSE(a.exists("demo-bis-2026-12-13.ssw"));
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -7,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +22,7 @@
 #include "db/Database.h"
 #include "db/Fehler.h"
 #include "db/Nutzungslog.h"
+#include "db/Recordset.h"
 #include "db/Verschluesselung.h"
 #include "learn/Formlernen.h"
 #include "learn/Lernsitzung.h"
@@ -147,7 +152,7 @@ TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
     struct Fall {
         const char* name;
         QByteArray daten;  // empty name in `art`: the file is written with these bytes
-        const char* art;   // "datei", "fehlt", "ordner", "lesen", "schreiben"
+        const char* art;   // "datei", "fehlt", "ordner", "lesen"
         const char* meldung;
         const char* grund;
     };
@@ -163,8 +168,6 @@ TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
         {"fehlt.ssw", QByteArray(), "fehlt", stichwortliste, "wurde nicht gefunden."},
         {"ordner.ssw", QByteArray(), "ordner", stichwortliste, "ist ein Ordner"},
         {"geheim.ssw", gut, "lesen", stichwortliste, "keine Leseberechtigung"},
-        {"nurlesen.ssw", gut, "schreiben", " Fehler bei der Ermittlung der Grunddaten\n",
-         "keine Schreibberechtigung"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -175,12 +178,11 @@ TEST_F(ElvarisTest, SchlechteDateienAendernNichts) {
         } else if (art != "fehlt") {
             schreiben(p, f.daten);
         }
-        if (art == "lesen" || art == "schreiben") {
+        if (art == "lesen") {
             if (::geteuid() == 0) {
                 continue;  // permissions do not bind the superuser
             }
-            QFile::setPermissions(
-                p, art == "lesen" ? QFileDevice::WriteOwner : QFileDevice::ReadOwner);
+            QFile::setPermissions(p, QFileDevice::WriteOwner);
         }
         dialoge.gezeigt.clear();
         EXPECT_FALSE(w->datenbankOeffnen(p));
@@ -419,4 +421,93 @@ TEST_F(ElvarisTest, BeendenSchreibtLogoutDasSchliessfeldNicht) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(st.o_formel, nullptr);  // released with the main window
     EXPECT_EQ(logzeilen(), QStringList({"Logout total"}));
+}
+
+// A course on a read-only share: the learner is offered a copy of their own, learns from it, and
+// finds it again, with its progress, whenever they open the original.
+TEST_F(ElvarisTest, SchreibgeschuetzteDatenbankWirdEigeneKopie) {
+    QTemporaryDir freigabe;
+    const QString original = freigabe.filePath("demo.ssw");
+    ASSERT_TRUE(QFile::copy(demo, original));
+    ASSERT_TRUE(QDir(freigabe.path()).mkdir("Bilder"));
+    const QFileDevice::Permissions nurLesen =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(original, nurLesen));
+    const QByteArray gut = inhalt(original);
+    auto w = starten();
+    const QString frage = QStringLiteral(
+        "Diese Datenbank ist schreibgeschützt. Eine eigene Kopie im Arbeitsordner anlegen und "
+        "damit lernen?");
+
+    // "Nein": nothing is opened, nothing copied.
+    dialoge.gezeigt.clear();
+    dialoge.antwortenFrage.push_back(false);
+    EXPECT_FALSE(w->datenbankOeffnen(original));
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].art, "frage");
+    EXPECT_EQ(dialoge.gezeigt[0].text, frage);
+    EXPECT_EQ(dialoge.gezeigt[0].titel, "Elvaris");
+    EXPECT_TRUE(st.s_datenbank.isEmpty());
+    EXPECT_FALSE(w->aktion(elvaris::Menue::Lernen)->isEnabled());
+
+    // "Ja": the copy beside the learner's own demo gets a name of its own and is learned from.
+    dialoge.gezeigt.clear();
+    dialoge.antwortenFrage.push_back(true);
+    ASSERT_TRUE(w->datenbankOeffnen(original));
+    const QString kopie = arbeit.filePath("demo (2).ssw");
+    EXPECT_EQ(st.s_datenbank, kopie);
+    EXPECT_EQ(st.s_datenbankOriginal, original);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(kopie).isWritable());
+    EXPECT_EQ(inhalt(original), gut);
+    EXPECT_EQ(inhalt(demo).size(), gut.size());  // the learner's own demo stays where it was
+    EXPECT_TRUE(w->statuszeile()->text().contains("demo (2).ssw (eigene Kopie von " +
+                                                  QDir::toNativeSeparators(original) + ")"))
+        << w->statuszeile()->text().toStdString();
+    // Pictures are looked for beside the original, not beside the copy.
+    EXPECT_EQ(st.medienbasis(kopie), original);
+    EXPECT_TRUE(w->lernfenster()->bildordner().contains(freigabe.filePath("Bilder") + "/"))
+        << w->lernfenster()->bildordner().join('|').toStdString();
+
+    // Progress in the copy; the original opened again (by another start) opens the copy.
+    Database::oeffnen(kopie)->ausfuehrenNativ("UPDATE \"01\" SET nutzung = 7");
+    dialoge.gezeigt.clear();
+    AppState st2;
+    elvaris w2(st2, dialoge, zufall,
+               elvaris::Umgebung{[] { return QList<Laufwerk>{}; }, [] { return false; }});
+    w2.starten(arbeit.path());
+    dialoge.gezeigt.clear();
+    ASSERT_TRUE(w2.datenbankOeffnen(original));
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    EXPECT_EQ(st2.s_datenbank, kopie);
+    EXPECT_TRUE(w2.statuszeile()->text().contains("eigene Kopie von"));
+    EXPECT_EQ(Database::oeffnen(kopie)
+                  ->oeffneRecordset("SELECT MIN(nutzung) AS n FROM 01", Database::Art::Snapshot)
+                  ->feld("n")
+                  .toInt(),
+              7);
+    // The copy opened directly still knows its original.
+    ASSERT_TRUE(w2.datenbankOeffnen(kopie));
+    EXPECT_EQ(st2.s_datenbankOriginal, original);
+
+    // A copy the learner deleted is offered anew; one that cannot be opened is not kept.
+    ASSERT_TRUE(QFile::remove(kopie));
+    const QString kaputt = freigabe.filePath("kaputt.ssw");
+    schreiben(kaputt, "Das ist keine Datenbank.");
+    ASSERT_TRUE(QFile::setPermissions(kaputt, nurLesen));
+    dialoge.gezeigt.clear();
+    dialoge.antwortenFrage.push_back(true);
+    EXPECT_FALSE(w2.datenbankOeffnen(kaputt));
+    EXPECT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(arbeit.filePath("kaputt.ssw")));
+    dialoge.antwortenFrage.push_back(true);
+    ASSERT_TRUE(w2.datenbankOeffnen(original));
+    EXPECT_EQ(st2.s_datenbank, kopie);
+    EXPECT_EQ(Database::oeffnen(kopie)
+                  ->oeffneRecordset("SELECT MAX(nutzung) AS n FROM 01", Database::Art::Snapshot)
+                  ->feld("n")
+                  .toInt(),
+              0);  // a fresh copy of the original, without the deleted copy's progress
+    QFile::setPermissions(original, nurLesen | QFileDevice::WriteOwner);
+    QFile::setPermissions(kaputt, nurLesen | QFileDevice::WriteOwner);
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -90,16 +93,22 @@ TEST_F(StartoptionenTest, HilfeUndVersionGewinnenGegenFehler) {
         ASSERT_TRUE(o);
         EXPECT_EQ(o->aktion, Startoptionen::Aktion::Version);
     }
-    EXPECT_TRUE(f_versionstext().startsWith("Elvaris "));
+    // Name and number, then who holds the copyright and under which licence.
+    const QStringList zeilen = f_versionstext().split('\n');
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen[0].startsWith("Elvaris ")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].startsWith("Copyright (C) 2026 ")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[2].startsWith("Lizenz GPLv3+: GNU GPL Version 3 oder neuer"));
 }
 
 TEST_F(StartoptionenTest, HilfeNenntJedeOption) {
     const QString h = f_startoptionenHilfe();
-    EXPECT_TRUE(h.startsWith("Aufruf: elvaris [OPTIONEN] [DATENBANK.ssw]\n"));
-    for (const char* o :
-         {"DATENBANK.ssw", "--arbeitsordner ORDNER", "--screenshot DATEI.png",
-          "--aufgabe BEZEICHNUNG", "--zoom 100|150|200", "-h, --help", "-v, --version"}) {
-        EXPECT_TRUE(h.contains(QLatin1String(o))) << o;
+    EXPECT_TRUE(
+        h.startsWith("Aufruf: elvaris [OPTIONEN] [DATENBANK.ssw | PRÜFUNG.psw | PATCH.ptc]\n"));
+    for (const char* o : {"DATENBANK.ssw", "PRÜFUNG.psw", "PATCH.ptc", "--arbeitsordner ORDNER",
+                          "--screenshot DATEI.png", "--aufgabe BEZEICHNUNG", "--zoom 100|150|200",
+                          "-h, --help", "-v, --version"}) {
+        EXPECT_TRUE(h.contains(QString::fromUtf8(o))) << o;
     }
     // Every option the parser knows is accepted as the help lists it.
     for (const QString& zeile : h.split('\n')) {
@@ -111,5 +120,20 @@ TEST_F(StartoptionenTest, HilfeNenntJedeOption) {
         const QString wert = option == "--zoom" ? "100" : "arbeit";
         QDir(basis.path()).mkdir("arbeit");
         EXPECT_TRUE(lesen({option, wert})) << option.toStdString() << ": " << fehler.toStdString();
+    }
+}
+
+TEST_F(StartoptionenTest, DateiartNachEndung) {
+    const std::pair<const char*, Dateiart> faelle[] = {
+        {"/kurs/demo.ssw", Dateiart::Aufgabendatenbank},
+        {"/kurs/Pruefung.PSW", Dateiart::Pruefung},
+        {"pruefung.psw", Dateiart::Pruefung},
+        {"/kurs/ausgabe2.ptc", Dateiart::Patch},
+        {"/kurs/ausgabe2.Ptc", Dateiart::Patch},
+        {"/kurs.psw/kurs", Dateiart::Aufgabendatenbank},  // the folder's name does not count
+        {"/kurs/kurs.sqlite3", Dateiart::Aufgabendatenbank},
+    };
+    for (const auto& [pfad, art] : faelle) {
+        EXPECT_EQ(f_dateiart(QString::fromUtf8(pfad)), art) << pfad;
     }
 }

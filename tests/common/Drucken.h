@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Readable Qt values in test failure messages (gtest would print them byte by byte). Included
 // into every test file by the build.

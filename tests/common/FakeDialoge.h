@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Records what the program shows and answers from a script, in order. A question, input box
 // or file dialog that the script holds no answer for fails the test: the program asked for

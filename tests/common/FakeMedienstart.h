@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Records what the program would have started outside itself, and starts nothing. Each kind
 // answers `gelingt` (true unless a test makes starting fail).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Task databases from elsewhere that the program must refuse or report: a good small database
 // with one thing taken away or set to what the program cannot read. Opening, the patch update

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // A solution document with everything the RTF writer must keep, and a description of a
 // document that compares what a reader sees (text, formats, tables, pictures).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // elvaris-db ergebnisse: the class overview of an exam room on the command line.
 
 #include <gtest/gtest.h>

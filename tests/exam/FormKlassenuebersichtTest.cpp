@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The class overview of an exam room as the teacher uses it: the table of a class with every
 // kind of result file, refreshed while the exam runs, saved as CSV, printed as a class report
 // and as the certificates of everyone who handed in.

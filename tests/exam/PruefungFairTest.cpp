@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // A fair exam at one seat: the result is the run's own and survives what happens after it, the
 // candidate reaches nothing that shows solutions, and files that are broken or protected say so.
 

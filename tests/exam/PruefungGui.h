@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The exam windows as a user reaches them: the main window with the demo database open, the
 // exam compiler from "&Prüfung", exam files loaded through its "Prüfung laden".

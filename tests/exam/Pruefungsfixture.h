@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Exam files for tests: a task database of the six task types with known answers, built with
 // the demo's builder; the exam tests run on it as an exam file.

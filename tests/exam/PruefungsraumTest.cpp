@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The exam room as a school uses it: the teacher releases an exam into a folder, a class takes
 // it seat by seat, one candidate's program breaks off and goes on, and the class overview holds
 // every candidate's right result.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // An exam room for tests: an exam released into a folder, and candidates' result files made as
 // a seat makes them (the seat's start, the answers written by the run, the state written, the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The points a task in its JSON form earns for a response, as the learning window scores it
 // (a negative multiple-choice sum counts as 0), and its maximum.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Scores on both sides: a Moodle question and the task the import makes of it earn the same
 // share for the same response, with the task's maximum at the question's grade where whole
 // points allow it; the few departures stand in the table with their reason. The other way, every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Moodle's own rules, restated for the tests from Moodle's import and grading: which answer
 // fractions its import accepts, what its multiple-choice, short-answer, numerical and cloze

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // The demo database to Moodle XML and back: every task the mapping covers comes back with its
 // text, answers, points, bounds, units, pictures, keywords and topic.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The visible content of a stored question text: its plain text and, per character, the
 // formatting the exchange keeps (bold, italic, underline, sub- and superscript). Empty

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // TeX in Moodle texts becomes rich text where it is common; anything else stays as written and
 // its commands are named.
 #include "exchange/Texformel.h"

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # elvaris-db moodle-import and moodle-export, run as a user would: exit codes 0, 1 and 2, the
 # report on standard output, nothing written when nothing could be taken over.
 # Arguments: the elvaris-db binary, the folder of the XML fixtures, the demo database, a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Exchange tests need QtGui for the rich text, but no window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Feeds arbitrary text to the formula engine's entry points and its complex text readers. The
 // engine must end every input without crash, hang or unbounded recursion.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Feeds arbitrary bytes to the Moodle import as a question bank: the reader, the mapping of
 // every question type (HTML, TeX, cloze gaps, fractions, units, pictures, feedback) and the
 // topic tree, all in memory. Every input must end without crash or hang, and every task the

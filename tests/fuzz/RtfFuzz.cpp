@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // Feeds arbitrary bytes to the RTF reader as a file is read (Windows-1252), lays the document
 // out at the width of the question box and in pages, writes it with the RTF writer and reads
 // that back. Every input must end without crash or hang, and the written RTF must give the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // The learning window as a user reaches it: the program started in a fresh working folder,
 // a copy of the demo opened with "Öffnen", "&Lernen". Documents, programs, sound and video are

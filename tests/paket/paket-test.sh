@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # Installs Elvaris into a temporary prefix, checks the desktop files, starts the installed
 # program on the installed demo, builds the Debian package and looks inside it. Nothing is
 # installed into the system.
@@ -74,8 +77,18 @@ echo "== Aufruf ohne Bildschirm"
 ohne=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 pruefe "elvaris --help nennt --aufgabe und --zoom" grep -q -- '--zoom 100|150|200' \
   <("${ohne[@]}" "$usr/bin/elvaris" --help)
-pruefe "elvaris --version" test "$("${ohne[@]}" "$usr/bin/elvaris" --version)" = "Elvaris $version"
-pruefe "elvaris-db --version" test "$("$usr/bin/elvaris-db" --version)" = "elvaris-db $version"
+pruefe "elvaris --version" test "$("${ohne[@]}" "$usr/bin/elvaris" --version | head -1)" = "Elvaris $version"
+pruefe "elvaris-db --version" test "$("$usr/bin/elvaris-db" --version | head -1)" = "elvaris-db $version"
+for p in elvaris elvaris-db; do
+  pruefe "$p --version nennt die Lizenz" grep -q "^Lizenz GPLv3+" <("${ohne[@]}" "$usr/bin/$p" --version)
+done
+
+echo "== Lizenz"
+pruefe "copyright: GPL-3.0-or-later" grep -q "^License: GPL-3.0-or-later" "$usr/share/doc/elvaris/copyright"
+pruefe "copyright: maschinenlesbar" grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$usr/share/doc/elvaris/copyright"
+pruefe "metainfo: project_license" grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+  "$usr/share/metainfo/de.elvaris.Elvaris.metainfo.xml"
 pruefe "falsche Befehlszeile" test "$("${ohne[@]}" "$usr/bin/elvaris" --zoom 3 2>&1 >/dev/null | head -1)" \
   = "elvaris: Der Zoom muss 100, 150 oder 200 sein."
 
@@ -99,7 +112,20 @@ for f in demo.ssw exec.dll pause.png Bilder/ohm.png HTML/Formelsammlung/Et_tu_1_
 done
 pruefe "Start auf der installierten Demo" starte "$heim" "$usr/share/elvaris/demo.ssw" --screenshot "$bild"
 pruefe "Bild $bild" grep -q "PNG image data, 1000 x 860" <(file "$bild")
-pruefe "keine Fehlermeldung" bash -c "! grep -i 'fehler\|nicht' '$heim/meldungen'"
+pruefe "keine Fehlermeldung" bash -c "! grep -i 'fehler\|nicht\|fehlen' '$heim/meldungen'"
+# Qt's German texts for the standard dialogs are found where the package's dependency puts them.
+pruefe "deutsche Standarddialoge" grep -q "Qt-Texte: .*qtbase_de.qm" \
+  <(QT_LOGGING_RULES="elvaris.start.info=true" starte "$heim" --screenshot "$tmp/start2.png"; cat "$heim/meldungen")
+# What a double click hands the program opens as its kind promises.
+protokoll() { QT_LOGGING_RULES="elvaris.start.info=true" starte "$heim" "$@"; cat "$heim/meldungen"; }
+pruefe "Datenbank: gleich das Lernfenster" grep -q "Lernfenster mit der ersten Aufgabe: $usr/share/elvaris/demo.ssw" \
+  <(protokoll "$usr/share/elvaris/demo.ssw" --screenshot "$tmp/lernen.png")
+pruefe "Prüfung: im Prüfungsgenerator" grep -q "Prüfung im Prüfungsgenerator geladen: $tmp/dateien/pruefung.psw" \
+  <(protokoll "$tmp/dateien/pruefung.psw" --screenshot "$bau/paket/elvaris-pruefung.png")
+vorher=$(md5sum <"$arbeit/demo.ssw")
+pruefe "Patch: fragt, abgebrochen bleibt alles" grep -q "Nicht aktualisiert mit: $tmp/dateien/patch.ptc" \
+  <(protokoll "$tmp/dateien/patch.ptc" --screenshot "$tmp/patch.png")
+pruefe "Patch abgebrochen: Demo unverändert" test "$(md5sum <"$arbeit/demo.ssw")" = "$vorher"
 pruefe "Protokoll und Sicherung im eigenen Ordner" test -s "$arbeit/semseq.log" -a -s "$arbeit/sicherung.sss"
 pruefe "nichts im aktuellen Ordner" test ! -e /semseq.log
 
@@ -125,7 +151,7 @@ for f in "${erwartet[@]}"; do
 done
 pruefe "Paket: Programme ohne Symbole" grep -q ", stripped" <(file "$tmp/aus/usr/bin/elvaris")
 abh=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6core6 libsqlite3-0 libc6; do
+for p in libqt6widgets6 libqt6core6 libsqlite3-0 libc6 qt6-translations-l10n; do
   pruefe "Paket hängt von $p ab" grep -q "$p" <<<"$abh"
 done
 for s in postinst postrm; do

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Die Elvaris-Entwickler
+
 # The layers of the program, checked over the includes (run with cmake -P):
 #   the formula engine includes only its own headers and no Qt module but QtCore,
 #   the core includes no window header and no Qt module but QtCore,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -142,4 +145,28 @@ TEST(Anzeigeplan, RechenaufgabeFreieAntwortUndInfo) {
     EXPECT_FALSE(p.freiSichtbar);
     EXPECT_EQ(p.frageHoehe, 390);
     EXPECT_EQ(p.freiText, QStringLiteral("Musterantwort"));
+}
+
+TEST(Anzeigeplan, UeberschriftInSpalten) {
+    const std::pair<QString, QStringList> faelle[] = {
+        {"       Ergebnis                                            Faktor *  Einheit",
+         {"Ergebnis", "Faktor *  Einheit"}},  // two blanks stay inside a column
+        {"                                                                 Kurzantwort",
+         {"Kurzantwort"}},
+        {"                                                                Formel", {"Formel"}},
+        {"Wert   Einheit   ", {"Wert", "Einheit"}},
+        {"", {}},
+        {"     ", {}},
+    };
+    for (const auto& [text, spalten] : faelle) {
+        EXPECT_EQ(f_ueberschriftSpalten(text), spalten) << text.toStdString();
+    }
+    // The plans' own headings split so.
+    Anzeigeflags flags;
+    Zufall zufall{1};
+    Aufgabenzeile z = zeile(2);
+    EXPECT_EQ(f_ueberschriftSpalten(
+                  f_anzeigeplan(z, Fenster::Lernen, flags, Datenbanktyp::MitAntwortfeld, zufall)
+                      .ueberschrift),
+              QStringList({"Ergebnis", "Faktor *  Einheit"}));
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 #pragma once
 // Driving the tool windows as a learner does: typing into fields, the arrows of the up-downs,
 // buttons and menu entries.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // What the tool windows show, across the windows: no nonzero value reads 0, every result is
 // shown whole, "i" and "j" both mean the imaginary unit, and an empty field is named.
 

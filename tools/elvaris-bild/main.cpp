@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // elvaris-bild: renders an SVG drawing to PNG: at its own size on white (the demo pictures), or
 // at a given square size on a transparent ground (the program's icon).
 

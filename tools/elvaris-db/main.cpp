@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // elvaris-db: builds task databases from readable JSON and prints them back; reads the results
 // of an exam room.
 
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 
 #include "app/Arbeitsordner.h"
+#include "app/Startoptionen.h"
 #include "db/Aufgabenquelle.h"
 #include "db/Fehler.h"
 #include "exam/Klassenuebersicht.h"
@@ -221,7 +225,7 @@ int main(int argc, char** argv) {
             return ergebnisse(args, out, err);
         }
         if (befehl == QLatin1String("--version") && args.size() == 1) {
-            out << "elvaris-db " << ELVARIS_VERSION << '\n';
+            out << "elvaris-db " << ELVARIS_VERSION << '\n' << f_lizenzhinweis();
             return 0;
         }
         if (befehl == QLatin1String("--help") || befehl == QLatin1String("hilfe")) {

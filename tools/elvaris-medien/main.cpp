@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Die Elvaris-Entwickler
+
 // elvaris-medien: makes the demo database's sound and video attachments, so that no binary
 // media file needs to be kept in the repository.
 //   elvaris-medien ton ZIEL.wav     the concert pitch a' (440 Hz), two seconds, as PCM WAV
