@@ -15,9 +15,9 @@
 #include "app/AppState.h"
 #include "db/Aufgabendatenbank.h"
 #include "db/Aufgabenquelle.h"
-#include "learn/Formlernen.h"
-#include "ui/QtDialoge.h"
+#include "learn/fenster/Formlernen.h"
 #include "ui/Zufall.h"
+#include "ui/fenster/QtDialoge.h"
 
 namespace {
 

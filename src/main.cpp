@@ -16,13 +16,13 @@
 #include "app/AppState.h"
 #include "app/Arbeitsordner.h"
 #include "app/Startoptionen.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "db/Fehler.h"
-#include "learn/Formlernen.h"
-#include "ui/Anwendung.h"
-#include "ui/QtDialoge.h"
-#include "ui/Uebersetzung.h"
+#include "learn/fenster/Formlernen.h"
 #include "ui/Zufall.h"
+#include "ui/fenster/Anwendung.h"
+#include "ui/fenster/QtDialoge.h"
+#include "ui/fenster/Uebersetzung.h"
 
 namespace {
 // What the start-up found, for whoever looks (QT_LOGGING_RULES="elvaris.start.info=true").

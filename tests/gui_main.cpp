@@ -5,7 +5,7 @@
 // an event handler fails the running test with its message instead of ending the run.
 #include <gtest/gtest.h>
 
-#include "ui/Anwendung.h"
+#include "ui/fenster/Anwendung.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,7 +5,7 @@
 // What a click on an attachment button of a task window does: which file is meant, where it is
 // found (the local media folder of its kind first, then the same folder on the data disc), how
 // it is started and which message a missing file gives. The three task windows carry out what
-// comes back through media/Anhaenge.
+// comes back through media/fenster/Anhaenge.
 //
 // A stored name is appended to its folder and may name subfolders; a name that leaves its
 // folder (absolute, or with a ".." part) counts as missing, so a task can never point the

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "db/Fehler.h"
-#include "ui/Anwendung.h"
+#include "ui/fenster/Anwendung.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
 #include "common/Fremddateien.h"
@@ -24,8 +24,8 @@
 #include "db/Nutzungslog.h"
 #include "db/Recordset.h"
 #include "db/Verschluesselung.h"
-#include "learn/Formlernen.h"
 #include "learn/Lernsitzung.h"
+#include "learn/fenster/Formlernen.h"
 #include "ui/Zufall.h"
 
 namespace {

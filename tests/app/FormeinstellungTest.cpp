@@ -16,15 +16,15 @@
 #include <QToolButton>
 
 #include "app/AppState.h"
-#include "app/Formeinstellung.h"
-#include "app/elvaris.h"
+#include "app/fenster/Formeinstellung.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
-#include "learn/Formlernen.h"
 #include "learn/LernGui.h"
-#include "ui/UpDown.h"
+#include "learn/fenster/Formlernen.h"
 #include "ui/Zufall.h"
+#include "ui/fenster/UpDown.h"
 
 namespace {
 

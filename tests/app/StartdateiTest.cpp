@@ -16,15 +16,15 @@
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
-#include "exam/FormPruefungsstart.h"
-#include "exam/Pruefungsfenster.h"
 #include "exam/Pruefungsfixture.h"
 #include "exam/Raumfixture.h"
-#include "exam/frmselect.h"
-#include "learn/Formlernen.h"
+#include "exam/fenster/FormPruefungsstart.h"
+#include "exam/fenster/Pruefungsfenster.h"
+#include "exam/fenster/frmselect.h"
+#include "learn/fenster/Formlernen.h"
 #include "ui/Zufall.h"
 
 namespace {

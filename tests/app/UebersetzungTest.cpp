@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "ui/QtDialoge.h"
-#include "ui/Uebersetzung.h"
+#include "ui/fenster/QtDialoge.h"
+#include "ui/fenster/Uebersetzung.h"
 
 namespace {
 

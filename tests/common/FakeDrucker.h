@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "ui/Drucker.h"
+#include "ui/fenster/Drucker.h"
 
 class FakeDrucker : public Drucker {
 public:

@@ -23,10 +23,10 @@
 #include "common/Fixture.h"
 #include "common/Pdf.h"
 #include "common/Rtfbeispiel.h"
-#include "editor/FormNeuhilf.h"
-#include "editor/RichTextControl.h"
 #include "editor/RtfLeser.h"
-#include "editor/frmPrintPreview.h"
+#include "editor/fenster/FormNeuhilf.h"
+#include "editor/fenster/RichTextControl.h"
+#include "editor/fenster/frmPrintPreview.h"
 
 using rtfbeispiel::beschreibung;
 

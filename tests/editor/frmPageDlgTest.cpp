@@ -15,9 +15,9 @@
 
 #include "common/FakeDialoge.h"
 #include "common/FakeDrucker.h"
-#include "editor/FormNeuhilf.h"
-#include "editor/RichTextControl.h"
-#include "editor/frmPageDlg.h"
+#include "editor/fenster/FormNeuhilf.h"
+#include "editor/fenster/RichTextControl.h"
+#include "editor/fenster/frmPageDlg.h"
 
 namespace {
 

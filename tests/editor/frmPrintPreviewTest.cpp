@@ -16,10 +16,10 @@
 #include "common/FakeDialoge.h"
 #include "common/FakeDrucker.h"
 #include "common/Pdf.h"
-#include "editor/FormNeuhilf.h"
-#include "editor/RichTextControl.h"
-#include "editor/Vorschauseite.h"
-#include "editor/frmPrintPreview.h"
+#include "editor/fenster/FormNeuhilf.h"
+#include "editor/fenster/RichTextControl.h"
+#include "editor/fenster/Vorschauseite.h"
+#include "editor/fenster/frmPrintPreview.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "common/Fixture.h"
 #include "common/Pdf.h"
 #include "db/Recordset.h"
-#include "exam/FormKlassenuebersicht.h"
 #include "exam/Raumfixture.h"
+#include "exam/fenster/FormKlassenuebersicht.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QTextEdit>
 
 #include "exam/Ergebnishistorie.h"
-#include "exam/Formtrouble.h"
-#include "exam/Notengrafik.h"
 #include "exam/PruefungGui.h"
-#include "tasks/Aufgabenansicht.h"
+#include "exam/fenster/Formtrouble.h"
+#include "exam/fenster/Notengrafik.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 
 namespace {
 

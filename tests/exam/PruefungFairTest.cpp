@@ -13,13 +13,13 @@
 
 #include "db/Schema.h"
 #include "exam/Ergebnishistorie.h"
-#include "exam/Formtrouble.h"
 #include "exam/PruefungGui.h"
 #include "exam/Pruefungsdatei.h"
 #include "exam/Pruefungsdaten.h"
-#include "exam/formprufung.h"
-#include "learn/Formlernen.h"
-#include "tasks/Aufgabenansicht.h"
+#include "exam/fenster/Formtrouble.h"
+#include "exam/fenster/formprufung.h"
+#include "learn/fenster/Formlernen.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include <QTest>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/FakeDrucker.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
-#include "exam/Pruefungsfenster.h"
 #include "exam/Pruefungsfixture.h"
-#include "exam/frmselect.h"
+#include "exam/fenster/Pruefungsfenster.h"
+#include "exam/fenster/frmselect.h"
 #include "ui/Zufall.h"
 
 class PruefungGui : public ::testing::Test {

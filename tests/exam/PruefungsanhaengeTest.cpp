@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "db/Database.h"
-#include "exam/Formtrouble.h"
 #include "exam/PruefungGui.h"
 #include "exam/Pruefungsauswahl.h"
 #include "exam/Pruefungsdatei.h"
 #include "exam/Pruefungsdaten.h"
-#include "exam/formprufung.h"
-#include "media/Anhaenge.h"
-#include "media/FormVideo.h"
-#include "tasks/Aufgabenansicht.h"
+#include "exam/fenster/Formtrouble.h"
+#include "exam/fenster/formprufung.h"
+#include "media/fenster/Anhaenge.h"
+#include "media/fenster/FormVideo.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 
 namespace {
 

@@ -17,16 +17,16 @@
 #include <QTreeWidget>
 
 #include "exam/Ergebnisdatei.h"
-#include "exam/FormFreigabe.h"
-#include "exam/FormKlassenuebersicht.h"
-#include "exam/FormPruefungsstart.h"
-#include "exam/Formtrouble.h"
 #include "exam/Klassenuebersicht.h"
 #include "exam/PruefungGui.h"
 #include "exam/Pruefungsdaten.h"
 #include "exam/Pruefungsplatz.h"
-#include "exam/formprufung.h"
-#include "tasks/Aufgabenansicht.h"
+#include "exam/fenster/FormFreigabe.h"
+#include "exam/fenster/FormKlassenuebersicht.h"
+#include "exam/fenster/FormPruefungsstart.h"
+#include "exam/fenster/Formtrouble.h"
+#include "exam/fenster/formprufung.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 
 namespace {
 

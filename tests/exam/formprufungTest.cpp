@@ -7,13 +7,13 @@
 #include <QTextEdit>
 
 #include "exam/Ergebnishistorie.h"
-#include "exam/Notengrafik.h"
 #include "exam/PruefungGui.h"
 #include "exam/Urkunde.h"
-#include "exam/formprufung.h"
-#include "formula/Formrechner.h"
-#include "learn/Formlernen.h"
-#include "tasks/Aufgabenansicht.h"
+#include "exam/fenster/Notengrafik.h"
+#include "exam/fenster/formprufung.h"
+#include "formula/fenster/Formrechner.h"
+#include "learn/fenster/Formlernen.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 
 namespace {
 

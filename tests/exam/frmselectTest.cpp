@@ -10,13 +10,12 @@
 #include <QTreeWidget>
 
 #include "exam/Ergebnishistorie.h"
-#include "exam/Notengrafik.h"
 #include "exam/PruefungGui.h"
-#include "exam/Pruefungsdaten.h"
 #include "exam/Pruefungsdatei.h"
 #include "exam/Pruefungsdaten.h"
-#include "exam/formprufung.h"
-#include "tasks/Aufgabenansicht.h"
+#include "exam/fenster/Notengrafik.h"
+#include "exam/fenster/formprufung.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "common/FakeDialoge.h"
 #include "formula/Formelcompclass.h"
-#include "formula/Formrechner.h"
+#include "formula/fenster/Formrechner.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "editor/RtfLeser.h"
 #include "editor/RtfSchreiber.h"
-#include "editor/Seitenlayout.h"
+#include "editor/fenster/Seitenlayout.h"
 #include "formula/Codeseite.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -12,15 +12,15 @@
 #include <QTextDocument>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/FakeDrucker.h"
 #include "common/Fixture.h"
 #include "common/Pdf.h"
-#include "editor/FormNeuhilf.h"
-#include "editor/RichTextControl.h"
-#include "learn/Formlernen.h"
+#include "editor/fenster/FormNeuhilf.h"
+#include "editor/fenster/RichTextControl.h"
 #include "learn/LernGui.h"
+#include "learn/fenster/Formlernen.h"
 #include "ui/Zufall.h"
 
 namespace {

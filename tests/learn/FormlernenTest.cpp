@@ -27,17 +27,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
 #include "db/Database.h"
 #include "db/Nutzungslog.h"
 #include "db/Recordset.h"
 #include "db/Verschluesselung.h"
-#include "formula/Formrechner.h"
-#include "learn/Formlernen.h"
+#include "formula/fenster/Formrechner.h"
 #include "learn/LernGui.h"
-#include "tasks/Aufgabenansicht.h"
+#include "learn/fenster/Formlernen.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 #include "ui/Zufall.h"
 
 namespace {

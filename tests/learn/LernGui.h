@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/FakeDrucker.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
-#include "learn/Formlernen.h"
+#include "learn/fenster/Formlernen.h"
 #include "ui/Zufall.h"
 
 template <class Basis = ::testing::Test>

@@ -10,13 +10,13 @@
 #include <QTreeWidget>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
-#include "learn/Formlernen.h"
 #include "learn/LernGui.h"
-#include "tasks/Aufgabenansicht.h"
+#include "learn/fenster/Formlernen.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 #include "ui/Zufall.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "exam/frmselect.h"
+#include "exam/fenster/frmselect.h"
 #include "learn/LernGui.h"
-#include "tasks/Aufgabenansicht.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 
 namespace {
 

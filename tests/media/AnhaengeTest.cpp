@@ -14,20 +14,20 @@
 #include <QTextEdit>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/FakeMedienstart.h"
 #include "common/Fixture.h"
 #include "common/Pdf.h"
 #include "db/Database.h"
 #include "db/Recordset.h"
-#include "editor/FormNeuhilf.h"
-#include "editor/RichTextControl.h"
-#include "learn/Formlernen.h"
+#include "editor/fenster/FormNeuhilf.h"
+#include "editor/fenster/RichTextControl.h"
 #include "learn/LernGui.h"
-#include "media/Anhaenge.h"
-#include "media/FormVideo.h"
-#include "media/Formnotiz.h"
+#include "learn/fenster/Formlernen.h"
+#include "media/fenster/Anhaenge.h"
+#include "media/fenster/FormVideo.h"
+#include "media/fenster/Formnotiz.h"
 #include "ui/Zufall.h"
 
 namespace {

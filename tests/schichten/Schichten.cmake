@@ -6,7 +6,8 @@
 #   the core includes no window header and no Qt module but QtCore,
 #   db/ and tasks/ include nothing from app/ or learn/,
 #   rich text and exchange (QtGui, no window) include no window header and no Qt module of
-#   windows, and the core includes none of their headers.
+#   windows, and the core includes none of their headers,
+#   the windows of a folder lie in its subfolder fenster/, and nothing else does.
 # QUELLEN: the source folder; GUI_LISTE: the window sources (relative to QUELLEN),
 # FORMEL_LISTE: the engine's sources and TEXT_LISTE: the rich-text and exchange sources, each
 # joined by "|"; every file under exchange/ belongs to the last.
@@ -42,6 +43,11 @@ foreach(datei IN LISTS alle)
   list(FIND text_koepfe "${datei}" ist_text)
   if(datei MATCHES "^exchange/")
     set(ist_text 0)
+  endif()
+  if(datei MATCHES "/fenster/" AND ist_gui EQUAL -1)
+    list(APPEND fehler "${datei}: liegt in fenster/, ist aber kein Fenster")
+  elseif(NOT datei MATCHES "/fenster/" AND NOT ist_gui EQUAL -1)
+    list(APPEND fehler "${datei}: ein Fenster gehört in den Unterordner fenster/ seines Ordners")
   endif()
   file(STRINGS "${QUELLEN}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include")
   foreach(z IN LISTS zeilen)

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "tasks/Anzeigeplan.h"
-#include "tasks/Aufgabenansicht.h"
+#include "tasks/fenster/Aufgabenansicht.h"
 #include "ui/Zufall.h"
 
 namespace {

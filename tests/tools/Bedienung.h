@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "formula/Formelcompclass.h"
-#include "tools/Werkzeugfenster.h"
-#include "ui/UpDown.h"
+#include "tools/fenster/Werkzeugfenster.h"
+#include "ui/fenster/UpDown.h"
 
 // Replaces the field's text by typing: Ctrl+A, Backspace, then the keys.
 inline void tippen(QLineEdit* feld, const QString& text) {

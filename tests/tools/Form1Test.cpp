@@ -8,7 +8,7 @@
 
 #include "common/FakeDialoge.h"
 #include "tools/Bedienung.h"
-#include "tools/Form1.h"
+#include "tools/fenster/Form1.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "tools/Bedienung.h"
-#include "tools/Form2.h"
+#include "tools/fenster/Form2.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/FakeDialoge.h"
 #include "tools/Bedienung.h"
-#include "tools/Form3.h"
+#include "tools/fenster/Form3.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "common/FakeDialoge.h"
 #include "tools/Bedienung.h"
-#include "tools/Form4.h"
+#include "tools/fenster/Form4.h"
 
 namespace {
 

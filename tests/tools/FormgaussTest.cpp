@@ -10,7 +10,7 @@
 
 #include "common/FakeDialoge.h"
 #include "tools/Bedienung.h"
-#include "tools/Formgauss.h"
+#include "tools/fenster/Formgauss.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "common/FakeDialoge.h"
 #include "tools/Bedienung.h"
-#include "tools/Formzweige.h"
+#include "tools/fenster/Formzweige.h"
 
 using Ersatzschaltung::Bild;
 using Ersatzschaltung::Eingabe;

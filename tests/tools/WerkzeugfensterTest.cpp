@@ -15,10 +15,10 @@
 
 #include "common/FakeDialoge.h"
 #include "tools/Bedienung.h"
-#include "tools/Form1.h"
-#include "tools/Form3.h"
-#include "tools/Formgauss.h"
-#include "tools/Formzweige.h"
+#include "tools/fenster/Form1.h"
+#include "tools/fenster/Form3.h"
+#include "tools/fenster/Formgauss.h"
+#include "tools/fenster/Formzweige.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
-#include "app/elvaris.h"
+#include "app/fenster/elvaris.h"
 #include "common/FakeDialoge.h"
 #include "common/Fixture.h"
-#include "learn/Formlernen.h"
 #include "learn/LernGui.h"
+#include "learn/fenster/Formlernen.h"
 #include "tools/Bedienung.h"
-#include "tools/Formgauss.h"
+#include "tools/fenster/Formgauss.h"
 #include "ui/Zufall.h"
 
 namespace {
