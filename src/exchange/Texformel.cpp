@@ -137,23 +137,7 @@ const QHash<QString, QString>& zeichen() {
 }
 
 QString escape(const QString& s) {
-    QString aus;
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-            case '<':
-                aus += QLatin1String("&lt;");
-                break;
-            case '>':
-                aus += QLatin1String("&gt;");
-                break;
-            case '&':
-                aus += QLatin1String("&amp;");
-                break;
-            default:
-                aus += c;
-        }
-    }
-    return aus;
+    return s.toHtmlEscaped();
 }
 
 // The entities an HTML editor writes inside a formula.
